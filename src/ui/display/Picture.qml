@@ -1,0 +1,38 @@
+import QtQuick
+import Dunvarel.Ui
+
+// A drawing from assets/art, rendered at the size it has on the screen.
+Item {
+    id: root
+
+    property string name
+    property real size: 48
+    // Fills the whole box and cuts off what does not fit.
+    property bool crop: false
+    property real radius: 0
+    property alias mirror: image.mirror
+
+    implicitWidth: size
+    implicitHeight: size
+
+    Image {
+        id: image
+
+        // Qt applies the device pixel ratio to a provider's request by itself.
+        readonly property real density: Theme.pixelScale / Screen.devicePixelRatio
+        readonly property var pixels: Qt.size(Math.max(2, Math.ceil(root.width * density)), Math.max(2, Math.ceil(root.height * density)))
+
+        anchors.fill: parent
+        fillMode: Image.PreserveAspectFit
+        sourceSize: pixels
+        source: {
+            if (root.name === "" || root.width <= 0 || root.height <= 0)
+                return "";
+            const options = root.crop ? ["crop=1"] : [];
+            if (root.radius > 0)
+                options.push("radius=" + (root.radius / root.width).toFixed(4));
+            const joint = options.length === 0 ? "" : root.name.includes("?") ? "&" : "?";
+            return "image://art/" + root.name + joint + options.join("&");
+        }
+    }
+}

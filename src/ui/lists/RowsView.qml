@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Dunvarel.Ui
+
+// A list of rows, with its loading and empty states.
+ListView {
+    id: root
+
+    property alias loading: status.loading
+    property alias emptyPicture: status.picture
+    property alias emptyIcon: status.icon
+    property alias emptyTitle: status.title
+    property alias emptyText: status.text
+
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    spacing: Theme.tight
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    currentIndex: -1
+    contentItem.opacity: loading ? 0.35 : 1
+
+    T.ScrollBar.vertical: GameScrollBar {
+    }
+
+    WheelScroll {
+        view: root
+        sideways: root.orientation === ListView.Horizontal
+    }
+    ListStatus {
+        id: status
+
+        empty: root.count === 0
+    }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Dunvarel.Ui
+
+// Running text.
+GameText {
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Dunvarel.Ui
+
+// A number that matters.
+GameText {
+    size: Theme.figureSize
+    weight: Font.ExtraBold
+}
