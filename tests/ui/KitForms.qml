@@ -84,6 +84,7 @@ RowLayout {
                     percent: "60 %"
                     oneText: "+1"
                     severalText: "+7"
+                    shopText: "Buy"
                 }
             }
         }

@@ -98,7 +98,7 @@ Tappable {
             id: label
 
             x: 10 + face.lead
-            y: root.stacked ? emblem.y + emblem.height : 4
+            y: root.stacked ? emblem.y + emblem.size : 4
             width: face.width - x - 10
             height: root.stacked ? Math.min(40, face.height - y) : face.height - 2 * y
             visible: root.captioned

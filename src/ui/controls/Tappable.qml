@@ -10,7 +10,7 @@ Item {
     property bool interactive: true
     property real radius: Theme.buttonRadius
     readonly property bool pressed: area.containsPress
-    readonly property bool hovered: area.containsMouse && enabled
+    readonly property bool hovered: hover.hovered && enabled
 
     signal clicked
 
@@ -19,25 +19,30 @@ Item {
             clicked();
     }
 
-    // Whether a control other than this one is drawn at a point of this one, somewhere inside item.
-    function rivalAt(item: Item, point: point): bool {
-        for (let i = 0; i < item.children.length; ++i) {
-            const child = item.children[i];
-            if (child === root || !child.visible || !child.contains(child.mapFromItem(root, point)))
-                continue;
-            if (child.activeFocusOnTab || rivalAt(child, point))
+    // How far a point of this item lies outside another item.
+    function distanceTo(item: Item, point: point): real {
+        const at = item.mapFromItem(root, point);
+        return Math.hypot(Math.max(0, -at.x, at.x - item.width), Math.max(0, -at.y, at.y - item.height));
+    }
+
+    // Whether another control somewhere inside scope is nearer to the point than this one.
+    function hasRival(scope: Item, point: point): bool {
+        const own = distanceTo(root, point);
+        for (let i = 0; i < scope.children.length; ++i) {
+            const child = scope.children[i];
+            if (child.visible && distanceTo(child, point) < own && (child.activeFocusOnTab || hasRival(child, point)))
                 return true;
         }
         return false;
     }
 
-    // The touch area reaches beyond a small shape, but yields to the shapes of its neighbours.
+    // The touch area reaches beyond a small shape, but there the nearest control wins.
     function claims(point: point): bool {
         if (contains(point))
             return true;
         let scope = parent;
         for (let level = 0; scope && level < 4 && !scope.activeFocusOnTab; ++level) {
-            if (rivalAt(scope, point))
+            if (hasRival(scope, point))
                 return false;
             scope = scope.parent;
         }
@@ -54,14 +59,17 @@ Item {
             activate();
     }
 
+    HoverHandler {
+        id: hover
+
+        cursorShape: root.enabled && root.interactive ? Qt.PointingHandCursor : Qt.ArrowCursor
+    }
     MouseArea {
         id: area
 
         anchors.centerIn: parent
         width: Math.max(root.width, Theme.touchSize)
         height: Math.max(root.height, Theme.touchSize)
-        hoverEnabled: true
-        cursorShape: root.enabled && root.interactive ? Qt.PointingHandCursor : Qt.ArrowCursor
         onPressed: mouse => mouse.accepted = root.claims(area.mapToItem(root, mouse.x, mouse.y))
         onClicked: root.activate()
     }

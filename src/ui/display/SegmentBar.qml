@@ -29,7 +29,7 @@ Item {
             x: Math.round(index * pitch)
             width: Math.round((index + 1) * pitch) - x - root.spacing
             height: root.height
-            radius: Math.min(5, height / 4)
+            radius: Math.min(5, height / 4, width / 4)
             color: index < root.filled ? root.tone : root.color
         }
     }

@@ -18,7 +18,7 @@ RowLayout {
     property alias oneName: one.objectName
     property alias severalName: several.objectName
     property alias shopName: shop.objectName
-    // When false, the two adding buttons are disabled.
+    // When false, one disabled button stands in the place of the two that add.
     property bool canAdd: true
     property bool busy: false
 
@@ -72,7 +72,7 @@ RowLayout {
         kind: "secondary"
         picture: "icons/clock"
         size: Theme.figureSize
-        Layout.preferredWidth: 124
+        Layout.preferredWidth: several.visible ? 124 : 264
         onClicked: root.oneClicked()
     }
     GameButton {
@@ -80,8 +80,7 @@ RowLayout {
 
         objectName: "addSeveral"
         implicitHeight: 88
-        visible: text !== ""
-        enabled: root.canAdd
+        visible: text !== "" && root.canAdd
         busy: root.busy
         picture: "icons/clock"
         size: Theme.figureSize
@@ -96,7 +95,9 @@ RowLayout {
         visible: text !== ""
         kind: "premium"
         icon: "shopping_cart"
-        Layout.preferredWidth: one.visible ? 200 : 264
+        iconSize: 36
+        captioned: !one.visible
+        Layout.preferredWidth: captioned ? 264 : 88
         onClicked: root.shopClicked()
     }
 }

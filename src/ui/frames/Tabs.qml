@@ -30,7 +30,8 @@ Item {
     signal picked(int number)
 
     function measure(text: string): real {
-        return Math.ceil(metrics.advanceWidth(text.toUpperCase()));
+        // Reading the font makes the widths follow it; advanceWidth() alone is no dependency.
+        return metrics.font.pixelSize > 0 ? Math.ceil(metrics.advanceWidth(text.toUpperCase())) : 0;
     }
 
     function sum(numbers: var): real {

@@ -44,10 +44,10 @@ Item {
         Picture {
             id: drawing
 
-            x: 12
-            y: -12
-            width: 114
-            height: 94
+            x: 6
+            y: -20
+            width: 126
+            height: 106
         }
         IconTile {
             id: tile
