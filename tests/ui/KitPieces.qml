@@ -232,7 +232,7 @@ ColumnLayout {
             icon: "swap_horiz"
         }
         GameButton {
-            Layout.preferredWidth: 280
+            Layout.preferredWidth: 240
             text: "Höchstgeschwindigkeit"
             kind: "secondary"
         }
