@@ -113,7 +113,7 @@ ColumnLayout {
                 onClicked: strip.chosen = index
                 Picture {
                     anchors.fill: parent
-                    name: "faces/face" + face.index
+                    name: "avatars/f" + face.index
                 }
             }
         }
