@@ -18,10 +18,7 @@ def num(value):
 
 
 def mix(colour, other, share):
-    channels = (
-        int(colour[i : i + 2], 16) * (1 - share) + int(other[i : i + 2], 16) * share
-        for i in (1, 3, 5)
-    )
+    channels = (int(colour[i : i + 2], 16) * (1 - share) + int(other[i : i + 2], 16) * share for i in (1, 3, 5))
     return "#" + "".join(f"{round(channel):02X}" for channel in channels)
 
 

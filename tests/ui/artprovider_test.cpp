@@ -6,8 +6,7 @@
 
 namespace {
 
-class Art : public testing::Test
-{
+class Art : public testing::Test {
 protected:
     QImage picture(const QString& id, QSize box = {}) { return m_provider.requestImage(id, nullptr, box); }
 

@@ -10,8 +10,8 @@ constexpr int portraitCount = 16;
 constexpr int avatarCount = 16;
 constexpr int ratingCount = 7;
 constexpr int companyCount = 25;
-constexpr std::array trailerKinds{"tarpaulin", "frigo", "isothermal", "tarpaulin", "tank",
-                                  "silo", "platform", "tipper", "wood"};
+constexpr std::array trailerKinds{"tarpaulin", "frigo",    "isothermal", "tarpaulin", "tank",
+                                  "silo",      "platform", "tipper",     "wood"};
 
 int listed(int id, int count)
 {

@@ -6,8 +6,7 @@
 
 // Turns the server's numbers and codes into picture names: paths under assets/art without ".svg".
 // An index outside its list gives the list's first picture.
-class Sprites : public QObject
-{
+class Sprites : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -44,8 +43,7 @@ public:
 };
 
 // The logos of the local companies, by company id.
-class companiesSprites : public QObject
-{
+class companiesSprites : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(CompaniesSprites)
     QML_SINGLETON

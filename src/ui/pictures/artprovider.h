@@ -10,8 +10,7 @@
 //   radius=R    rounds the corners by R times the width
 //   grey=1      takes the colour out
 // The name "rig" composes a truck from the options model, trailer, paint and backdrop.
-class ArtProvider : public QQuickImageProvider
-{
+class ArtProvider : public QQuickImageProvider {
 public:
     ArtProvider();
 

@@ -7,8 +7,7 @@
 #include <memory>
 
 // The parsed SVG documents of the art folder; those used last are kept.
-class Drawings
-{
+class Drawings {
 public:
     using Drawing = std::shared_ptr<QSvgRenderer>;
 

@@ -5,8 +5,7 @@
 
 class Drawings;
 
-struct RigLook
-{
+struct RigLook {
     int model = 0;
     int trailerType = 0;
     QString paint;
