@@ -1,0 +1,145 @@
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Shows pieces of the kit alone, on a canvas at half scale. Their handlers write to the canvas's "log".
+class Kit : public testing::Test {
+protected:
+    void show(const QByteArray& pieces)
+    {
+        m_engine.addImportPath("qrc:/qt/qml");
+        QObject::connect(&m_engine, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
+            ADD_FAILURE() << warnings.first().toString().toStdString();
+        });
+        QQmlComponent component(&m_engine);
+        component.setData("import QtQuick; import Dunvarel.Ui; Item { property string log; width: 1600; height: 900;"
+                          "scale: 0.5; transformOrigin: Item.TopLeft; Component.onCompleted: Theme.animated = false\n" +
+                              pieces + "}",
+                          {});
+        m_canvas.reset(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_TRUE(m_canvas) << component.errorString().toStdString();
+        m_canvas->setParentItem(m_window.contentItem());
+        m_window.resize(800, 450);
+        m_window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    }
+
+    QVariant run(const QString& code)
+    {
+        return QQmlExpression(qmlContext(m_canvas.get()), m_canvas.get(), code).evaluate();
+    }
+    std::string log() { return run("log").toString().toStdString(); }
+    void press(Qt::Key key) { QTest::keyClick(&m_window, key); }
+    void tapAt(QPoint point) { QTest::mouseClick(&m_window, Qt::LeftButton, {}, point / 2); }
+
+    // Where the item is drawn, in units of the canvas; empty if there is none.
+    QRectF place(const QString& name)
+    {
+        m_window.grabWindow();
+        QList<QQuickItem*> items{m_window.contentItem()};
+        while (!items.isEmpty()) {
+            const QQuickItem* item = items.takeFirst();
+            if (item->objectName() == name && item->isVisible())
+                return item->mapRectToItem(m_canvas.get(), item->boundingRect());
+            items += item->childItems();
+        }
+        return {};
+    }
+    void tap(const QString& name) { tapAt(place(name).center().toPoint()); }
+
+private:
+    QQmlEngine m_engine;
+    QQuickWindow m_window;
+    std::unique_ptr<QQuickItem> m_canvas;
+};
+
+TEST_F(Kit, TouchAreaReachesBeyondASmallButtonButNotOverItsNeighbour)
+{
+    ASSERT_NO_FATAL_FAILURE(show(R"(
+        Tappable { x: 100; y: 100; width: 40; height: 40; onClicked: log += "a" }
+        Item { x: 144; y: 100; width: 40; height: 40; Tappable { anchors.fill: parent; onClicked: log += "b" } })"));
+
+    for (const QPoint point : {QPoint(136, 120), {124, 160}, {148, 120}, {204, 120}, {216, 120}})
+        tapAt(point);
+
+    EXPECT_EQ(log(), "aabb");
+}
+
+TEST_F(Kit, MutedButtonsClickButBusyAndDisabledOnesDoNot)
+{
+    ASSERT_NO_FATAL_FAILURE(show(R"(Row {
+        GameButton { id: muted; objectName: "muted"; muted: true; onClicked: log += "m" }
+        GameButton { id: busy; objectName: "busy"; busy: true; onClicked: log += "b" }
+        GameButton { objectName: "disabled"; enabled: false; onClicked: log += "d" } })"));
+
+    for (const char* name : {"muted", "busy", "disabled"})
+        tap(name);
+    for (const QString button : {"muted", "busy"}) {
+        run(button + ".forceActiveFocus()");
+        press(Qt::Key_Space);
+    }
+
+    EXPECT_EQ(log(), "mm");
+}
+
+TEST_F(Kit, DropDownOpensBelowItselfAtTheScaleOfTheCanvas)
+{
+    ASSERT_NO_FATAL_FAILURE(show(R"(DropDown { objectName: "sort"; x: 600; y: 200; options: ["a", "b", "c"]
+        onPicked: index => log += index })"));
+
+    tap("sort");
+    EXPECT_EQ(place("option0"), QRectF(608, 274, 284, 60));
+    tap("option2");
+    tap("sort");
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    tap("sort");
+    press(Qt::Key_Escape);
+
+    EXPECT_EQ(log(), "21");
+    EXPECT_TRUE(place("option0").isEmpty());
+}
+
+TEST_F(Kit, SevenLongTabsStayClearOfTheCloseButton)
+{
+    ASSERT_NO_FATAL_FAILURE(show(R"(WindowFrame { onTabPicked: number => log += number
+        tabs: [1, 2, 3, 4, 5, 6, 9].map(number => ({ number, text: "Laufende Partnerschaften", icon: "home" })) })"));
+
+    EXPECT_LT(place("tab9").right(), place("close").left());
+    tap("tab9");
+    EXPECT_EQ(log(), "9");
+}
+
+TEST_F(Kit, BarsAreEmptyAfterADivisionByZeroAndFullOnlyWhenComplete)
+{
+    ASSERT_NO_FATAL_FAILURE(show(R"(Bar { id: bar; value: 0 / 0 }
+        SegmentBar { id: blocks; total: 500; value: 499 })"));
+
+    EXPECT_EQ(run("bar.shown").toDouble(), 0);
+    EXPECT_EQ(run("blocks.segments - blocks.filled").toInt(), 1);
+    EXPECT_EQ(run("blocks.total = 0; blocks.filled").toInt(), 0);
+}
+
+TEST_F(Kit, EndlessMotionsTurnAndWrapAtTheirLimits)
+{
+    ASSERT_NO_FATAL_FAILURE(show(R"(SpeedArrow { id: arrow; speed: 100; position: 450 }
+        UiRotation { id: spin; reverse: true }
+        LiniarAnimation { id: slide; lim1: 0; lim2: 300 })"));
+
+    const std::pair<const char*, double> steps[] = {
+        {"arrow.advanced(0.5); arrow.position", 500}, {"arrow.advanced(0.01); arrow.position", -500},
+        {"spin.advanced(0.125); spin.rotation", -90}, {"slide.advanced(0.5); slide.temp", 0},
+        {"slide.advanced(0.875); slide.temp", 262.5}, {"slide.advanced(0.5); slide.temp", 281.25},
+        {"slide.advanced(0.5); slide.temp", 140.625},
+    };
+    for (const auto& [code, expected] : steps)
+        EXPECT_DOUBLE_EQ(run(code).toDouble(), expected) << code;
+}
+
+} // namespace
