@@ -107,6 +107,40 @@ TEST_F(Core, ModifiersMultiplyWhileTheyLast)
     EXPECT_EQ(anna.factor(Effect::Fatigue), 1);
 }
 
+TEST_F(Core, SkippingARepairFreesTheTruckAndItsMechanics)
+{
+    Client anna = newcomer("anna");
+    anna.earnKrz(100);
+    for (const bool byTruck : {true, false}) {
+        Truck truck = makeTruck(anna, 1);
+        makeBusy(anna, truck, hour + 1, "done", 2);
+        truck = anna.add(truck);
+        const Mechanic atWork{.truck = truck.id, .blocked_finish = truck.blocked_finish, .other_mechanics_blocked = 2};
+        const Int first = anna.add(atWork).id;
+        const Int second = anna.add(atWork).id;
+        const Posted ids{{"truck_id", truck.id}, {"mechanic_id", first}};
+
+        EXPECT_TRUE(demo().post("skipTruckTime", ids).refused("not_yours"));
+        const Json data = anna.ask(byTruck ? "skipTruckTime" : "skipMechanicTime", ids);
+        EXPECT_EQ(data["diamonds_used"], 40);
+        EXPECT_EQ(data.value("other_mechanics", ""),
+                  byTruck ? std::to_string(first) + '|' + std::to_string(second) : "");
+        EXPECT_EQ(db.get<Mechanic>(second).truck, 0);
+        EXPECT_TRUE(anna.post("skipTruckTime", ids).refused("nothing_to_skip"));
+    }
+    EXPECT_EQ(anna.account().diamonds, 70);
+}
+
+TEST_F(Core, PremiumFeaturesAddToWhatIsLeft)
+{
+    const Client player = demo();
+    db.run("UPDATE players SET premium_speed = 0");
+    EXPECT_EQ(player.ask("extendPremium", {{"feature", "speed"}})["time"], now + 30 * day);
+    EXPECT_EQ(player.ask("extendPremium", {{"feature", "speed"}})["time"], now + 60 * day);
+    EXPECT_TRUE(player.post("extendPremium", {{"feature", "wings"}}).refused("bad_field"));
+    EXPECT_EQ(player.account().diamonds, 2000 - 160);
+}
+
 TEST_F(Core, VideoProofsMustMatchTheSettings)
 {
     const auto claims = [&](const Text& check, const char* place) {

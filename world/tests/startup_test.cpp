@@ -101,7 +101,7 @@ TEST_F(Startup, NewPasswordEndsOtherLogins)
     EXPECT_TRUE(change("guess").refused("wrong_password"));
     EXPECT_TRUE(change("secret").ok());
     EXPECT_TRUE(login("anna", "newer").ok());
-    EXPECT_EQ(anna.post("custom/getOnlinePlayers.php").body, "1");
+    EXPECT_EQ(anna.post("chat/chat99", {}, "messages").body, "0");
     EXPECT_TRUE(elsewhere.post("custom/getOnlinePlayers.php").refused("not_logged_in"));
 }
 
