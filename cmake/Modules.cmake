@@ -16,6 +16,7 @@ target_precompile_headers(pch PRIVATE <algorithm> <chrono> <cmath> <functional> 
 function(dunvarel_module name)
   string(TOLOWER ${name} target)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
+  list(FILTER sources EXCLUDE REGEX "/main.cpp$")
   file(GLOB_RECURSE layouts CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.qml)
 
   # Subfolders only order the sources: in the module every layout is "Name/File".

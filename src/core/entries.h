@@ -18,6 +18,8 @@ public:
 
 signals:
     // The run of the game
+    /// Fills the label table in this language, with the units of the current region.
+    void applyLanguage(const QString& code);
     void gameSceneStarted();
     void focusReturned();
     /// A moment after focusReturned(), when the fleet update has had time to arrive.

@@ -1,0 +1,5 @@
+import QtQuick
+
+// What lies above the windows in the game scene.
+Item {
+}

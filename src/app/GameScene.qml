@@ -1,0 +1,5 @@
+import QtQuick
+
+// What lies below the windows in the game scene.
+Item {
+}

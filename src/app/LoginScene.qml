@@ -1,0 +1,5 @@
+import QtQuick
+
+// The start scene.
+Item {
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import Dunvarel.Core
+import Dunvarel.Ui
+
+Window {
+    width: Math.min(1600, 0.9 * Screen.desktopAvailableWidth)
+    height: width * 9 / 16
+    minimumWidth: 640
+    minimumHeight: 360
+    visible: true
+    title: "Dunvarel"
+    color: Theme.ink
+
+    Stage {
+        // The scenes and the panels are loaded by name, so that the first frame does not wait for them.
+        Loader {
+            anchors.fill: parent
+            focus: true
+            source: Panels.scene === "" ? "" : Panels.source(Panels.scene === "Game" ? "App/GameScene" : "App/LoginScene")
+        }
+        PanelLayer {
+            id: panels
+
+            // The header stays usable above a window, unless that is modal.
+            z: modal ? 2 : 0
+        }
+        Loader {
+            anchors.fill: parent
+            z: 1
+            source: Panels.scene === "Game" ? Panels.source("App/GameOverlay") : ""
+        }
+        MessageLayer {
+            z: 4
+            onBlockingChanged: {
+                if (!blocking)
+                    panels.focusTop();
+            }
+        }
+    }
+}

@@ -1,0 +1,149 @@
+import QtQuick
+import Dunvarel.Core
+import Dunvarel.Ui
+
+// Shows the dialogs, the waiting popup and the toasts of Messages, above everything else.
+Item {
+    id: root
+
+    // Kept while the dialog fades out.
+    property dialogView dialog
+    readonly property bool blocking: Messages.dialog.open || Messages.waiting
+
+    anchors.fill: parent
+
+    Binding {
+        target: root
+        property: "dialog"
+        value: Messages.dialog
+        when: Messages.dialog.open
+        restoreMode: Binding.RestoreNone
+    }
+    FocusScope {
+        anchors.fill: parent
+        enabled: Messages.dialog.open
+        opacity: enabled ? 1 : 0
+        visible: opacity > 0
+        onEnabledChanged: {
+            if (enabled)
+                forceActiveFocus();
+        }
+        Keys.onEscapePressed: Messages.answer(-1)
+
+        InputShield {
+        }
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.dim
+        }
+        DialogFrame {
+            readonly property bool alert: root.dialog.buttons.length === 0
+            readonly property bool twoButtons: root.dialog.buttons.length === 2
+
+            id: frame
+
+            objectName: "dialog"
+            title: root.dialog.title
+            text: root.dialog.message
+            titleName: alert ? "infoPopupTitle" : "DialogPopupTitle"
+            textName: alert ? "infoPopupMessage" : "DialogPopupMessage"
+            closeText: Labels.more.close
+            onCloseClicked: Messages.answer(-1)
+            buttons: [
+                GameButton {
+                    objectName: frame.twoButtons ? "GeneralDialogPopupBtn1" : "OKGeneralDialogPopup"
+                    text: frame.alert ? Labels.ok : root.dialog.buttons[0]
+                    kind: root.dialog.spendsKrz ? "premium" : "primary"
+                    picture: root.dialog.spendsKrz ? "icons/gem" : ""
+                    onClicked: Messages.answer(0)
+                },
+                GameButton {
+                    objectName: "GeneralDialogPopupBtn2"
+                    visible: frame.twoButtons
+                    text: frame.twoButtons ? root.dialog.buttons[1] : ""
+                    kind: "secondary"
+                    onClicked: Messages.answer(1)
+                }
+            ]
+        }
+
+        Behavior on opacity  {
+            NumberAnimation {
+                duration: Theme.windowDuration
+            }
+        }
+    }
+    Rectangle {
+        objectName: "GeneralWaitingPopup"
+        anchors.fill: parent
+        visible: Messages.waiting
+        color: Theme.dim
+        // It blocks at once but appears slowly, so that a quick reply does not flash the screen.
+        opacity: visible ? 1 : 0
+        onVisibleChanged: {
+            if (visible)
+                forceActiveFocus();
+        }
+        Keys.onPressed: event => event.accepted = true
+
+        InputShield {
+        }
+        Card {
+            anchors.centerIn: parent
+            padding: Theme.wide
+
+            Spinner {
+                text: Labels.more.loading
+            }
+        }
+
+        Behavior on opacity  {
+            NumberAnimation {
+                duration: 2 * Theme.windowDuration
+                easing.type: Easing.InCubic
+            }
+        }
+    }
+    Column {
+        y: Theme.headerHeight + Theme.margin
+        width: root.width
+        spacing: Theme.gap
+
+        DroppingToast {
+            objectName: "warningToast"
+            kind: "error"
+            view: Messages.warning
+        }
+        DroppingToast {
+            objectName: "successToast"
+            kind: "success"
+            view: Messages.success
+        }
+        DroppingToast {
+            objectName: "infoToast"
+            kind: "info"
+            view: Messages.info
+        }
+    }
+
+    component DroppingToast: Toast {
+        id: toast
+
+        required property toastView view
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: view.text
+        textName: "Text Headline"
+        opacity: view.open ? 1 : 0
+        visible: opacity > 0
+
+        transform: Translate {
+            y: -40 * (1 - toast.opacity)
+        }
+        Behavior on opacity  {
+            NumberAnimation {
+                duration: Theme.windowDuration
+            }
+        }
+    }
+}

@@ -1,0 +1,123 @@
+#include "tests/support/coretest.h"
+
+#include "localisation/languagepack.h"
+#include "platform/device.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+#include <QThreadPool>
+
+namespace {
+
+class MemoryKeychain : public platform::Keychain {
+public:
+    MemoryKeychain(QHash<QString, QString>& secrets, const bool& present) : secrets_(secrets), present_(present) {}
+
+    void read(const QString& key, QObject* context, std::function<void(const QString&)> done) override
+    {
+        QMetaObject::invokeMethod(context, std::bind(done, secrets_.value(key)), Qt::QueuedConnection);
+    }
+
+    void write(const QString& key, const QString& secret, QObject* context, std::function<void(bool)> done) override
+    {
+        if (present_)
+            secrets_.insert(key, secret);
+        QMetaObject::invokeMethod(context, std::bind(done, present_), Qt::QueuedConnection);
+    }
+
+    void remove(const QString& key) override { secrets_.remove(key); }
+
+private:
+    QHash<QString, QString>& secrets_;
+    const bool& present_;
+};
+
+QString textOf(const toastView& toast)
+{
+    return toast.open ? toast.text : QString();
+}
+
+} // namespace
+
+CoreTest::CoreTest()
+{
+    // What earlier tests left in the log is not this one's business.
+    QCoreApplication::processEvents();
+    platform::onLog(&listener_, [this](QtMsgType type, const QString& text, const QString&) {
+        if (type == QtWarningMsg || type == QtCriticalMsg)
+            log_.append(text);
+    });
+    platform::preferences::useFolder(folder.path());
+    plugIn();
+    ENV::metric = true;
+    LanguagePack("en").applyLabels();
+}
+
+CoreTest::~CoreTest()
+{
+    platform::device() = {};
+    resetState();
+    QCoreApplication::processEvents();
+
+    for (const auto& expected : expectedLog_) {
+        EXPECT_GT(log_.removeIf([&](const QString& line) { return line.contains(expected); }), 0)
+            << "not logged: " << expected.toStdString();
+    }
+    EXPECT_THAT(log_, testing::IsEmpty());
+}
+
+void CoreTest::plugIn()
+{
+    platform::device() = {network.client(), std::make_unique<MemoryKeychain>(keychain, hasKeychain),
+                          [this](const QString& address) { openedPages.append(address); }, [this] { hasQuit = true; }};
+}
+
+void CoreTest::settle()
+{
+    const QDeadlineTimer patience(60s);
+    // A few quiet rounds in a row, since one queued event may queue the next.
+    for (int quiet = 0; quiet < 4; ++quiet) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (network.busy() || !QThreadPool::globalInstance()->waitForDone(0)) {
+            ASSERT_FALSE(patience.hasExpired()) << "a request never ended";
+            QThread::usleep(200);
+            quiet = 0;
+        }
+    }
+}
+
+void CoreTest::advance(platform::Duration span)
+{
+    settle();
+    platform::advanceTime(span);
+    settle();
+}
+
+QString CoreTest::warning()
+{
+    return textOf(processState<messages>().warning());
+}
+
+QString CoreTest::success()
+{
+    return textOf(processState<messages>().success());
+}
+
+QString CoreTest::info()
+{
+    return textOf(processState<messages>().info());
+}
+
+dialogView CoreTest::dialog()
+{
+    return processState<messages>().dialog();
+}
+
+bool CoreTest::waiting()
+{
+    return processState<messages>().waiting();
+}

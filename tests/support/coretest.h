@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/screens/messages.h"
+#include "core/session/env.h"
+#include "core/session/user.h"
+#include "core/text/labels.h"
+#include "tests/support/network.h"
+#include "tests/support/printers.h"
+
+#include <QTemporaryDir>
+
+/// For rules, without a window or a world: English texts, metric units, a scripted network and a device of its own.
+/// Any warning or error in the log fails the test, unless it was expected.
+class CoreTest : public testing::Test {
+protected:
+    CoreTest();
+    ~CoreTest() override;
+
+    /// Waits until every reply has arrived and everything has been drawn.
+    virtual void settle();
+    /// Moves the game's timers on.
+    virtual void advance(platform::Duration span);
+
+    /// The test passes only if the log gets a warning or an error that holds this text.
+    void expectLog(const QString& text) { expectedLog_.append(text); }
+
+    /// The texts of the toasts that are up; empty for none.
+    static QString warning();
+    static QString success();
+    static QString info();
+    static dialogView dialog();
+    static bool waiting();
+
+    /// Gives the game this test's device.
+    void plugIn();
+
+    QTemporaryDir folder;
+    Network network;
+    QHash<QString, QString> keychain;
+    bool hasKeychain = true;
+    QStringList openedPages;
+    bool hasQuit = false;
+
+private:
+    QObject listener_;
+    QStringList expectedLog_;
+    QStringList log_;
+};
