@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -12,6 +13,8 @@ int main(int argc, char** argv)
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     qputenv("LC_ALL", "C.UTF-8");
     qputenv("TZ", "UTC");
+    const QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
     testing::InitGoogleTest(&argc, argv);
 
     const QGuiApplication application(argc, argv);

@@ -151,7 +151,6 @@ void Json::fill(const QMetaObject& type, void* record) const
             value.fill(*kind.metaObject(), nested.data());
             field.writeOnGadget(record, nested);
         } else if (kind.id() >= QMetaType::User) {
-            field.registerPropertyType();
             auto list = nested.view<QSequentialIterable>();
             value.forEachRecord([&](const Json& item) {
                 QVariant element(list.valueMetaType());

@@ -20,12 +20,13 @@ Item {
         restoreMode: Binding.RestoreNone
     }
     FocusScope {
+        readonly property bool open: Messages.dialog.open
+
         anchors.fill: parent
-        enabled: Messages.dialog.open
-        opacity: enabled ? 1 : 0
+        opacity: open ? 1 : 0
         visible: opacity > 0
-        onEnabledChanged: {
-            if (enabled)
+        onOpenChanged: {
+            if (open)
                 forceActiveFocus();
         }
         Keys.onEscapePressed: Messages.answer(-1)

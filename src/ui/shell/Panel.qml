@@ -25,10 +25,10 @@ FocusScope {
     }
 
     anchors.fill: parent
-    enabled: !leaving
     opacity: 0
     Component.onCompleted: fade.start()
     onLeavingChanged: {
+        focus = false;
         closing();
         fade.restart();
     }
@@ -63,5 +63,9 @@ FocusScope {
         y: 24 * (1 - root.opacity)
         width: root.width
         height: root.height
+    }
+    // Disabling the panel instead would grey its buttons as it fades.
+    InputShield {
+        visible: root.leaving
     }
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import Dunvarel.Core
-import Dunvarel.Ui
 
 // Shows what Panels opens, the newest on top.
 FocusScope {
