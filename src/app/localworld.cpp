@@ -27,7 +27,8 @@ LocalWorld::LocalWorld(const QStringList& arguments)
                 emit failed(process_.errorString());
         },
         Qt::QueuedConnection);
-    process_.start(QCoreApplication::applicationDirPath() + "/dunvarel-world", arguments + QStringList{"--watch-input"});
+    process_.start(QCoreApplication::applicationDirPath() + "/dunvarel-world",
+                   arguments + QStringList{"--watch-input"});
 }
 
 LocalWorld::~LocalWorld()

@@ -16,8 +16,10 @@ public:
     /// Opens the building's window on this tab, or switches to the tab when the window is open.
     static void openWindow(int type, int tab);
 
-    STATE(int, type){};
-    STATE(int, tab) = 1;
+    STATE(int, type)
+    {};
+    STATE(int, tab)
+    = 1;
     SHOWN(QString, picture);
     SHOWN(QVariantList, tabs);
     SHOWN(QUrl, content);

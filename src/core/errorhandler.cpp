@@ -32,9 +32,8 @@ QString withoutSecrets(QString text)
 
 ErrorHandler::ErrorHandler()
 {
-    platform::onLog(this, [this](QtMsgType type, const QString& text, const QString& origin) {
-        HandleLog(text, origin, type);
-    });
+    platform::onLog(
+        this, [this](QtMsgType type, const QString& text, const QString& origin) { HandleLog(text, origin, type); });
 }
 
 void ErrorHandler::HandleLog(const QString& logString, const QString& stackTrace, QtMsgType type)

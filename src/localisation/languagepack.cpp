@@ -31,8 +31,9 @@ void LanguagePack::applyUnit(labels::Texts& texts)
 {
     constexpr struct {
         const char *key, *metric, *imperial;
-    } units[] = {{"dUnit", "km", "mi"},  {"sUnit", "km/h", "mph"},       {"lUnit", "L", "GAL"},     {"tUnit", "T", "LBS"},
-                 {"vUnit", "m3", "ft3"}, {"consUnit", "L/100KM", "MPG"}, {"currency", "EUR", "USD"}};
+    } units[] = {{"dUnit", "km", "mi"},     {"sUnit", "km/h", "mph"}, {"lUnit", "L", "GAL"},
+                 {"tUnit", "T", "LBS"},     {"vUnit", "m3", "ft3"},   {"consUnit", "L/100KM", "MPG"},
+                 {"currency", "EUR", "USD"}};
     // A pack that names its own currency keeps it in every region.
     for (const auto& [key, metric, imperial] : units) {
         if (!texts.contains(key))

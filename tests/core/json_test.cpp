@@ -59,9 +59,9 @@ TEST_F(JsonReader, strictReadingChangesAllOrNothing)
 
 TEST_F(JsonReader, takesLooseListsWithoutDamagingNames)
 {
-    for (const QByteArray data : {R"([{"company_id":1,"company_name":"[[A\\B]]"}])",
-                                  R"([[{"company_id":1,"company_name":"[[A\\B]]"}]])",
-                                  R"("[{\"company_id\":1,\"company_name\":\"[[A\\\\B]]\"}]")"}) {
+    for (const QByteArray data :
+         {R"([{"company_id":1,"company_name":"[[A\\B]]"}])", R"([[{"company_id":1,"company_name":"[[A\\B]]"}]])",
+          R"("[{\"company_id\":1,\"company_name\":\"[[A\\\\B]]\"}]")"}) {
         EXPECT_THAT(LocalCompany::storeJson(Json::parse(R"({"data":)" + data + "}")),
                     ElementsAre(LocalCompany{1, R"([[A\B]])"}))
             << data.constData();

@@ -45,8 +45,8 @@ void sortAsSeen(QList<QQuickItem*>& items)
 
 auto balances()
 {
-    return std::tuple(User::company.money, User::me.diamonds, User::me.clock, User::trucks.size(), User::trailers.size(),
-                      User::drivers.size(), User::mechanics.size());
+    return std::tuple(User::company.money, User::me.diamonds, User::me.clock, User::trucks.size(),
+                      User::trailers.size(), User::drivers.size(), User::mechanics.size());
 }
 
 } // namespace
@@ -63,8 +63,10 @@ void GameTest::launch()
     game_ = std::make_unique<Application>();
     if (!window())
         throw std::runtime_error("the window could not be made");
-    auto& engine = game_->engine();
-    engine.singletonInstance<QObject*>(qmlTypeId("Dunvarel.Ui", 1, 0, "Theme"))->setProperty("animated", false);
+    QQmlComponent stillness(&game_->engine());
+    stillness.setData("import QtQml; import Dunvarel.Ui; QtObject { Component.onCompleted: Theme.animated = false }",
+                      {});
+    delete stillness.create();
     window()->resize(size_);
     window()->requestActivate();
     game_->start(Options::read({"dunvarel"}).settingsFor(world.address()));
@@ -106,7 +108,8 @@ void GameTest::loginAsNewcomer(const QString& user)
     GLOBAL::online("fastRegister", ENV::EU_LINK, account);
     settle();
     login(who);
-    GLOBAL::online("setCompany", ENV::URL_LOGISTICS, {{"company_name", user + " Haulage"}, {"city_id", ENV::cities.first().id}});
+    GLOBAL::online("setCompany", ENV::URL_LOGISTICS,
+                   {{"company_name", user + " Haulage"}, {"city_id", ENV::cities.first().id}});
     settle();
     world.sql("UPDATE players SET tutorial = 1");
     relogin();
@@ -185,7 +188,8 @@ QQuickItem* GameTest::item(const QString& path)
     settle();
     const auto found = find(path);
     if (found.isEmpty())
-        throw std::runtime_error(("nothing shown is named " + path + "; the window says: " + texts().join(" | ")).toStdString());
+        throw std::runtime_error(
+            ("nothing shown is named " + path + "; the window says: " + texts().join(" | ")).toStdString());
     return found.first();
 }
 
@@ -205,7 +209,8 @@ QStringList GameTest::texts(const QString& path)
     QStringList all;
     const auto collect = [&](QQuickItem* shown) {
         const QString text = shown->property("text").toString();
-        if (shown->inherits("QQuickText") && !text.isEmpty() && shown->property("font").value<QFont>().family() != "Material Icons")
+        if (shown->inherits("QQuickText") && !text.isEmpty() &&
+            shown->property("font").value<QFont>().family() != "Material Icons")
             all.append(text);
     };
     auto* root = item(path);

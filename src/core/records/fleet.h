@@ -69,7 +69,7 @@ struct UserTruck {
     FIELD(int, rating)
     FIELD(float, km)
     FIELD(qint64, next_control) ///< When the revision expires.
-    FIELD(QString, revision) ///< "part=condition" pairs joined by "|".
+    FIELD(QString, revision)    ///< "part=condition" pairs joined by "|".
     FIELD(QString, damaged)
     FIELD(float, base_consum)
     FIELD(float, tone_consum)
@@ -93,13 +93,13 @@ struct UserTruck {
     FIELD(qint64, transport_load_time)
     FIELD(float, transport_load_distance)
     FIELD(qint64, transport_driving_time)
-    FIELD(int, city) ///< Where it stands, or where it left from.
+    FIELD(int, city)              ///< Where it stands, or where it left from.
     FIELD(int, route_destination) ///< 0 while it stands in its city.
     FIELD(int, route_distance)
     FIELD(float, route_remaining)
     FIELD(int, current_speed)
     FIELD(int, driving_style) ///< -1 resting, 0 stopped, 1 economic to 4 very fast.
-    FIELD(QString, action) ///< The step of a supply run, or empty.
+    FIELD(QString, action)    ///< The step of a supply run, or empty.
 
     static UserTruck storeTruck(const Json& response, const QString& path);
     static QList<UserTruck> storeJson(const Json& response, const QString& path);

@@ -80,5 +80,8 @@ struct Leaderboards {
     FIELD(qint64, reputation)
     FIELD(qint64, total_planes)
 
-    static QList<Leaderboards> storeJson(const Json& response) { return response.list<Leaderboards>("data.leaderboard"); }
+    static QList<Leaderboards> storeJson(const Json& response)
+    {
+        return response.list<Leaderboards>("data.leaderboard");
+    }
 };

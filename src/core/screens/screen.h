@@ -13,14 +13,23 @@
 /// A plain member that the layout may read and set. Setting it from the layout redraws the screen.
 #define STATE(Type, name)                                                                                              \
     Q_PROPERTY(Type name MEMBER name WRITE set_##name NOTIFY changed)                                                  \
-    void set_##name(const Type& value) { setState(name, value); }                                                      \
+    void set_##name(const Type& value)                                                                                 \
+    {                                                                                                                  \
+        setState(name, value);                                                                                         \
+    }                                                                                                                  \
     Type name
 
 /// A list of ROW values for a view, whose delegate declares `required property Row entry`.
 #define ROWS(Row, name)                                                                                                \
     Q_PROPERTY(RowModel* name READ model_##name CONSTANT)                                                              \
-    RowModel* model_##name() { return &name; }                                                                         \
-    Rows<Row> name{this}
+    RowModel* model_##name()                                                                                           \
+    {                                                                                                                  \
+        return &name;                                                                                                  \
+    }                                                                                                                  \
+    Rows<Row> name                                                                                                     \
+    {                                                                                                                  \
+        this                                                                                                           \
+    }
 
 /// The C++ half of a screen: its state, rules and requests. Its layout makes it and it ends with the layout.
 /// It redraws whenever the session may have changed, so it never needs to be found and told.

@@ -41,7 +41,8 @@ QString plain(float number)
 {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return std::isfinite(number) ? locale.toString(significant(number, 7) + 0.0, 'f', QLocale::FloatingPointShortest) : QString();
+    return std::isfinite(number) ? locale.toString(significant(number, 7) + 0.0, 'f', QLocale::FloatingPointShortest)
+                                 : QString();
 }
 
 QString shortNr(qint64 nr)

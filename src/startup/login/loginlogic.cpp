@@ -18,7 +18,8 @@ constexpr char newerVersionExists[] = "3";
 QString deviceTime()
 {
     const auto now = QDateTime::currentDateTime();
-    return QLocale().toString(now.date(), QLocale::ShortFormat) + " " + QLocale().toString(now.time(), QLocale::ShortFormat);
+    return QLocale().toString(now.date(), QLocale::ShortFormat) + " " +
+           QLocale().toString(now.time(), QLocale::ShortFormat);
 }
 
 } // namespace
@@ -35,8 +36,8 @@ void loginLogic::startLogin(const QString& user, const QString& pass)
     saved_user = user;
     saved_password = pass;
     moveTo(Step::Authenticating);
-    GLOBAL::online("login", ENV::URL_AUTH, {{"username", user}, {"password", GLOBAL::md5(pass)}, {"time", deviceTime()}},
-                   "startLoginWait")
+    GLOBAL::online("login", ENV::URL_AUTH,
+                   {{"username", user}, {"password", GLOBAL::md5(pass)}, {"time", deviceTime()}}, "startLoginWait")
         .expects(newerVersionExists)
         .then(this, [this](const Reply& reply) { takeAuthentication(reply); })
         .failed(this, [this](const Reply& reply) {

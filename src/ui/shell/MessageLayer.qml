@@ -38,10 +38,9 @@ Item {
             color: Theme.dim
         }
         DialogFrame {
+            id: frame
             readonly property bool alert: root.dialog.buttons.length === 0
             readonly property bool twoButtons: root.dialog.buttons.length === 2
-
-            id: frame
 
             objectName: "dialog"
             title: root.dialog.title
