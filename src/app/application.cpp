@@ -17,6 +17,7 @@ Application::Application() : engine_(std::make_unique<QQmlApplicationEngine>())
     // The region choice needs words before a language is chosen.
     applyLanguage("en");
 
+    wireStartup();
     wireBuildings();
 
     engine_->addImportPath("qrc:/qt/qml");
