@@ -29,6 +29,12 @@ function(dunvarel_module name)
     endif()
   endforeach()
 
+  # AUTOMOC watches only the files that it has already seen, so a new one has to make it run again.
+  if(NOT "${sources}" STREQUAL "${${target}_KNOWN_SOURCES}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    set(${target}_KNOWN_SOURCES "${sources}" CACHE INTERNAL "")
+  endif()
+
   set(dependencies QtQuick)
   if(core IN_LIST ARGN)
     list(APPEND dependencies Dunvarel.Core)

@@ -37,8 +37,14 @@ class HeaderScreen : public Screen {
     QML_ELEMENT
 
 public:
-    SHOWN(headerView, view) { return view_; }
-    SHOWN(bool, openedSideBar) { return openedSideBar_; }
+    SHOWN(headerView, view)
+    {
+        return view_;
+    }
+    SHOWN(bool, openedSideBar)
+    {
+        return openedSideBar_;
+    }
 
     Q_INVOKABLE void toggleSideBar() { setState(openedSideBar_, !openedSideBar_); }
     Q_INVOKABLE void pressCloseSideBar() { setState(openedSideBar_, false); }
