@@ -11,7 +11,13 @@ Panel {
 
     function showTab() {
         content.source = "";
-        content.source = frame.content;
+        if (frame.tab === 1)
+            content.setSource("OverviewTab.qml", {
+                    "type": frame.type,
+                    "aside": frame.content
+                });
+        else
+            content.source = frame.content;
     }
 
     objectName: "buildingWindow"

@@ -1,5 +1,6 @@
 #include "buildings/buildingframe.h"
 
+#include "buildings/building.h"
 #include "buildings/buildingkinds.h"
 #include "core/entries.h"
 #include "core/records/catalogue.h"
@@ -36,6 +37,12 @@ void BuildingFrame::openWindow(int type, int tab)
 void BuildingFrame::start()
 {
     processState<Windows>().open = this;
+    // What stands beside the partnership's overview has nothing to load until the building is there.
+    const auto reopen = [this](int built, int level) {
+        if (type == BuildingType::Partnership && built == type && level == 1)
+            show(1);
+    };
+    connect(&processState<building>(), &building::levelReached, this, reopen, Qt::QueuedConnection);
 }
 
 void BuildingFrame::draw()
@@ -51,7 +58,7 @@ void BuildingFrame::draw()
 
 QString BuildingFrame::picture() const
 {
-    return QString("base/") + buildingKind(type).key;
+    return buildingKind(type).picture();
 }
 
 QVariantList BuildingFrame::tabs() const

@@ -13,6 +13,8 @@ struct BuildingTab {
 
 /// All in which the nine buildings differ, but for their statistics.
 struct BuildingKind {
+    QString picture() const { return QString("base/") + key; }
+
     int type;
     const char* key; ///< Names its picture and its objects.
     const QString* name;

@@ -93,7 +93,7 @@ void GameTest::login(const Login& who)
     chain.startLogin(who.user, who.password);
     settle();
     for (const auto& offered : chain.worlds()) {
-        if (!offered.special && offered.links.contains("speed") == who.speedWorld)
+        if (offered.links.contains("speed") == who.speedWorld)
             chain.makeLoginToOtherWorld(offered.id);
     }
     settle();

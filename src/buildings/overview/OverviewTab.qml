@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Layouts
+import Dunvarel.Ui
+import Dunvarel.Buildings
+
+// The first tab of a building's window.
+RowLayout {
+    id: root
+
+    property alias type: overview.type
+    // A layout that takes the place of the building's portrait.
+    property url aside
+
+    spacing: Theme.margin
+
+    BuildingOverview {
+        id: overview
+    }
+    BuildingPortrait {
+        Layout.fillHeight: true
+        Layout.preferredWidth: Math.round(root.width * 0.36)
+        visible: !asideLoader.visible
+        look: overview.look
+    }
+    Loader {
+        id: asideLoader
+
+        Layout.fillHeight: true
+        Layout.preferredWidth: Math.round(root.width * 0.45)
+        visible: String(root.aside) !== ""
+        source: root.aside
+    }
+    ColumnLayout {
+        spacing: Theme.gap
+
+        NextLevelCard {
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.round(Math.max(292, root.height * 0.38))
+            overview: overview
+        }
+        StatisticsCard {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            overview: overview
+            showsLevels: asideLoader.visible
+        }
+    }
+}

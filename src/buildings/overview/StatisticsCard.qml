@@ -1,0 +1,89 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Dunvarel.Core
+import Dunvarel.Ui
+import Dunvarel.Buildings
+
+// A building's figures; before it is built, what it will be good for.
+Card {
+    id: root
+
+    required property BuildingOverview overview
+    property bool showsLevels: false
+    readonly property int count: overview.statistics.count
+    readonly property var tones: [Theme.slate, Theme.green, Theme.orange, Theme.blue]
+
+    padding: 20
+
+    ColumnLayout {
+        objectName: "stats"
+        anchors.fill: parent
+        visible: root.overview.look.level > 0
+        spacing: Theme.gap
+
+        Figure {
+            Layout.leftMargin: Theme.tight
+            visible: !root.showsLevels
+            text: Labels.details
+            upper: true
+        }
+        LevelSteps {
+            Layout.margins: Theme.tight
+            visible: root.showsLevels
+            look: root.overview.look
+        }
+        GridLayout {
+            id: grid
+
+            columns: root.count > 6 ? 4 : root.count > 4 ? 3 : 2
+            columnSpacing: Theme.gap
+            rowSpacing: Theme.gap
+
+            Repeater {
+                model: root.overview.statistics
+
+                StatTile {
+                    required property statistic entry
+                    required property int index
+
+                    objectName: "stats_list"
+                    Layout.fillHeight: true
+                    // The last tile takes what is left of its row.
+                    Layout.columnSpan: index === root.count - 1 ? grid.columns - index % grid.columns : 1
+                    icon: entry.icon
+                    tone: root.tones[index % root.tones.length]
+                    value: entry.value
+                    caption: entry.caption
+                }
+            }
+        }
+    }
+    RowLayout {
+        objectName: "lvl0"
+        anchors.fill: parent
+        visible: root.overview.look.level === 0
+        spacing: Theme.margin
+
+        Picture {
+            name: root.overview.look.picture
+            size: Math.round(root.width * 0.28)
+        }
+        ColumnLayout {
+            spacing: Theme.tight
+
+            Figure {
+                Layout.fillWidth: true
+                text: Labels.lvl0_warning
+            }
+            Body {
+                objectName: "lvl0_info"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                text: root.overview.look.introduction
+                color: Theme.muted
+                fit: true
+            }
+        }
+    }
+}
