@@ -17,6 +17,7 @@ TEST_F(Gallery, buildingStates)
     const auto show = [this](int type, CompanyBuildings state, const QString& name) {
         state.building_type = type;
         *User::buildingOf(type) = state;
+        User::changed();
         openBuilding(type);
         shot(name);
     };

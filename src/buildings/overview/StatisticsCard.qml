@@ -79,7 +79,8 @@ Card {
             Body {
                 objectName: "lvl0_info"
                 Layout.fillWidth: true
-                Layout.fillHeight: true
+                Layout.preferredHeight: root.height - 130
+                verticalAlignment: Text.AlignTop
                 text: root.overview.look.introduction
                 color: Theme.muted
                 fit: true
