@@ -19,6 +19,7 @@ Application::Application() : engine_(std::make_unique<QQmlApplicationEngine>())
 
     wireStartup();
     wireBuildings();
+    wireStaff();
 
     engine_->addImportPath("qrc:/qt/qml");
     engine_->addImageProvider("art", new ArtProvider);

@@ -1,0 +1,8 @@
+import Dunvarel.Staff
+
+StaffTab {
+    staff: HeadquarterDrivers {
+    }
+    upgrades: HeadquarterDriversUpgrades {
+    }
+}

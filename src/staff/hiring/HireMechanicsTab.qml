@@ -1,0 +1,8 @@
+import Dunvarel.Staff
+
+HiringTab {
+    picture: "empty/mechanics"
+
+    market: HireMechanics {
+    }
+}
