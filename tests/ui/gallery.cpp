@@ -1,6 +1,10 @@
 #include "core/session/busy.h"
 #include "tests/support/gametest.h"
 
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+
 TEST_F(Gallery, popups)
 {
     login();
@@ -20,4 +24,15 @@ TEST_F(Gallery, popups)
     messages::printSuccess("SUCCESS");
     messages::printInfo(labels::next_drivers_energy_full);
     shot("popup-waiting-and-toasts");
+}
+
+TEST_F(Gallery, kit)
+{
+    QQmlComponent layout(qmlEngine(window()), QUrl("qrc:/tests/ui/KitSheet.qml"));
+    const std::unique_ptr<QObject> sheet(layout.createWithInitialProperties({{"parent", QVariant::fromValue(window()->contentItem())}}));
+    ASSERT_TRUE(sheet) << layout.errorString().toStdString();
+    for (const int page : {1, 2, 3}) {
+        sheet->setProperty("page", page);
+        shot(QString("kit-%1").arg(page));
+    }
 }
