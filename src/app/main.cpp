@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QStandardPaths>
 #include <cstdio>
 
@@ -89,5 +90,7 @@ int main(int argc, char** argv)
 
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationDisplayName("Dunvarel");
+    QGuiApplication::setDesktopFileName("dunvarel");
+    QGuiApplication::setWindowIcon(QIcon(":/art/icons/logo.svg"));
     return play(options);
 }

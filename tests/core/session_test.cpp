@@ -12,13 +12,15 @@ TEST_F(Session, worldDataSkipsOnlyTheElementThatIsBad)
     const auto element = [](const QString& tag, const QString& children) {
         QString text;
         for (const auto& child : children.split(' '))
-            text += QString("<%1>%2<\\/%1>").arg(child.section('=', 0, 0), child.contains('=') ? child.section('=', 1) : "0");
+            text += QString("<%1>%2<\\/%1>")
+                        .arg(child.section('=', 0, 0), child.contains('=') ? child.section('=', 1) : "0");
         return QString("<%1>%2<\\/%1>").arg(tag, text);
     };
     const QString trailer = " truck name type capacity volume europal price bl_finish bl_reason";
     const QString document =
-        element("user_t", "avatar=f3 clock=4 level current_score next_level total_score p_visible p_table=99 p_speed "
-                          "p_drivers l_truck l_driver l_mechanic pt_id tutorial rated pt_name pt_perms daily_prize december") +
+        element("user_t",
+                "avatar=f3 clock=4 level current_score next_level total_score p_visible p_table=99 p_speed "
+                "p_drivers l_truck l_driver l_mechanic pt_id tutorial rated pt_name pt_perms daily_prize december") +
         element("company_t", "id=5 company_name=A&amp;B reputation money=5000000000 total_km city_id trucks drivers "
                              "tickets tickets_value crimes bank_loan bank_daily gas_tanks") +
         element("location_t", "id=1 distance") + element("location_t", "id=2 distance") +
@@ -27,7 +29,8 @@ TEST_F(Session, worldDataSkipsOnlyTheElementThatIsBad)
 
     User::me = {.RUNNING_ID = 12, .diamonds = 40};
     const auto user = UserDB::storeWorldXml(Json::parse(R"({"data":{"xml":"<world>)" + document + R"(</world>"}})"));
-    EXPECT_EQ(std::tuple(user.RUNNING_ID, user.diamonds, user.avatar, user.premium_table), std::tuple(12, 40, "f3", 99));
+    EXPECT_EQ(std::tuple(user.RUNNING_ID, user.diamonds, user.avatar, user.premium_table),
+              std::tuple(12, 40, "f3", 99));
     EXPECT_EQ(std::tuple(user.company.company_name, user.company.money), std::tuple("A&B", 5000000000));
     EXPECT_THAT(user.company.location, ElementsAre(Locations{1, 0, {{.building_type = 2, .level = 3}}}, Locations{2}));
     ASSERT_EQ(user.company.trailers_list.size(), 1);
@@ -82,7 +85,8 @@ TEST_F(Popups, aQuestionIsAnsweredOnceOrNotAtAll)
     EXPECT_FALSE(shown("dialog"));
     EXPECT_EQ(paid, 1);
 
-    messages::printMultipleDialogPopup({}, [&] { paid += 10; }, "Plate", "Which?", "Custom", "Random");
+    messages::printMultipleDialogPopup(
+        {}, [&] { paid += 10; }, "Plate", "Which?", "Custom", "Random");
     messages::startWaiting();
     messages::startWaiting();
     messages::stopWaiting();

@@ -47,8 +47,10 @@ TEST_F(Packs, everyPackHasTheEnglishKeysAndPlaceholders)
 TEST_F(Packs, unitsFollowTheRegionAndTheCurrencyThePack)
 {
     ENV::metric = false;
-    const std::pair<QString, QString> cases[] = {{"es", "Tarifa: %MONEY% EUR/día"}, {"en", "Installment: %MONEY% USD/day"},
-                                                 {"ro", "Rata: %MONEY% EUR/zi"},    {"de", "Rate: %MONEY% USD/Tag"},
+    const std::pair<QString, QString> cases[] = {{"es", "Tarifa: %MONEY% EUR/día"},
+                                                 {"en", "Installment: %MONEY% USD/day"},
+                                                 {"ro", "Rata: %MONEY% EUR/zi"},
+                                                 {"de", "Rate: %MONEY% USD/Tag"},
                                                  {"xx", "Rate: %MONEY% USD/Tag"}};
     for (const auto& [code, rate] : cases) {
         LanguagePack(code).applyLabels();

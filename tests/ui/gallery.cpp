@@ -29,7 +29,8 @@ TEST_F(Gallery, popups)
 TEST_F(Gallery, kit)
 {
     QQmlComponent layout(qmlEngine(window()), QUrl("qrc:/tests/ui/KitSheet.qml"));
-    const std::unique_ptr<QObject> sheet(layout.createWithInitialProperties({{"parent", QVariant::fromValue(window()->contentItem())}}));
+    const std::unique_ptr<QObject> sheet(
+        layout.createWithInitialProperties({{"parent", QVariant::fromValue(window()->contentItem())}}));
     ASSERT_TRUE(sheet) << layout.errorString().toStdString();
     for (const int page : {1, 2, 3}) {
         sheet->setProperty("page", page);

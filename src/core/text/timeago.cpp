@@ -26,7 +26,8 @@ QString inWords(qint64 seconds, const QString& minutesWord)
 QString message(qint64 moment)
 {
     const qint64 seconds = GLOBAL::server_time - moment;
-    return QString(labels::ago_time).replace("%time%", seconds < 80 ? labels::one_minute : inWords(seconds, labels::minutes));
+    return QString(labels::ago_time)
+        .replace("%time%", seconds < 80 ? labels::one_minute : inWords(seconds, labels::minutes));
 }
 
 QString logEntry(qint64 moment)
