@@ -20,6 +20,7 @@ Application::Application() : engine_(std::make_unique<QQmlApplicationEngine>())
     wireStartup();
     wireBuildings();
     wireStaff();
+    wireFleet();
 
     engine_->addImportPath("qrc:/qt/qml");
     engine_->addImageProvider("art", new ArtProvider);

@@ -43,6 +43,7 @@ Truck makeTruck(const Player& player, const TruckModel& model, const Engine& eng
                 .year = model.year_max,
                 .tank = model.tank,
                 .fuel_left = static_cast<double>(model.tank),
+                .autorefill = model.tank,
                 .confort_rate = model.fatigue,
                 .rating = model.rating,
                 .next_control = player.now + revisionInterval(model.rating),

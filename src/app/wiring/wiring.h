@@ -26,3 +26,4 @@ inline void answerWithPanel(void (Entries::*entry)(int), const QString& layout, 
 void wireStartup();
 void wireBuildings();
 void wireStaff();
+void wireFleet();

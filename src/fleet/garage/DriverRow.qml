@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Layouts
+import Dunvarel.Core
+import Dunvarel.Ui
+import Dunvarel.Fleet
+
+Card {
+    id: root
+
+    required property recordRow entry
+    property alias truckId: row.truck_id
+    readonly property bool busy: row.timeRemaining !== ""
+
+    signal assigned
+
+    objectName: "eachSelectDriver"
+    width: ListView.view.width
+    height: 124
+    padding: 10
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: Theme.wide
+
+        Portrait {
+            name: row.driver.photo
+            size: 100
+        }
+        Figure {
+            objectName: "name"
+            Layout.fillWidth: true
+            text: row.driver.name
+            shrink: true
+        }
+        Stars {
+            Layout.preferredWidth: 220
+            value: row.driver.rating
+            size: 36
+        }
+        IconText {
+            objectName: "km"
+            Layout.preferredWidth: 220
+            icon: "speed"
+            iconColor: Theme.blue
+            text: row.km
+        }
+        IconText {
+            objectName: "timeRemaining"
+            Layout.preferredWidth: 170
+            icon: root.busy ? "hourglass_top" : ""
+            color: Theme.violet
+            weight: Font.ExtraBold
+            text: row.timeRemaining
+        }
+        GameButton {
+            objectName: root.busy ? "hurryUpButton" : "selectButton"
+            Layout.preferredWidth: 236
+            Layout.preferredHeight: 88
+            kind: root.busy ? "premium" : "primary"
+            picture: root.busy ? "icons/gem" : ""
+            text: root.busy ? Labels.hurry_up : Labels.select
+            onClicked: root.busy ? row.skipTimeAsk() : row.clickAssign()
+        }
+    }
+    EachSelectDriver {
+        id: row
+
+        driverId: root.entry.id
+        onAssigned: root.assigned()
+    }
+}
