@@ -21,6 +21,7 @@ Application::Application() : engine_(std::make_unique<QQmlApplicationEngine>())
     wireBuildings();
     wireStaff();
     wireFleet();
+    wireDispatch();
 
     engine_->addImportPath("qrc:/qt/qml");
     engine_->addImageProvider("art", new ArtProvider);

@@ -27,3 +27,4 @@ void wireStartup();
 void wireBuildings();
 void wireStaff();
 void wireFleet();
+void wireDispatch();
