@@ -2,11 +2,12 @@
 
 #include "world/core/assets.h"
 #include "world/core/module.h"
+#include "world/staff/wear.h"
 #include "world/store/text.h"
 
 #include <cmath>
 
-namespace world {
+namespace world::staff {
 namespace {
 
 constexpr std::array<float, 5> timeFactorByLevel{1.F, 0.97F, 0.93F, 0.9F, 0.85F};
@@ -14,7 +15,6 @@ constexpr std::array<Int, 5> revisionMinutesByRating{35, 60, 100, 120, 150};
 constexpr Int fullRepairCrew = 4;
 constexpr Int moneyPerKrz = 50;
 
-enum Condition : Int { Urgent = 2, Worn, Repaired, New };
 enum Quality : Int { Standard = 1, Superior, Best };
 
 /// One job on a truck that stands free in the workshop.
@@ -44,15 +44,6 @@ public:
         const auto part = std::ranges::find(parts, name, &Part::name);
         require(part != parts.end(), "workshop_nothing_to_do");
         return *part;
-    }
-
-    void mend(const Part& part, Condition condition)
-    {
-        Conditions conditions = conditionsOf(truck);
-        for (auto& entry : conditions)
-            if (entry.first == part.name)
-                entry.second = condition;
-        setConditions(truck, conditions);
     }
 
     /// Tells what was paid, after any discount.
@@ -105,7 +96,7 @@ Reply repairTruck(Player& player, const Form& form)
     Visit visit(player, form);
     const Part part = visit.wornPart(form.text("part"));
     require(part.repair_price > 0, "workshop_not_reparable");
-    visit.mend(part, Repaired);
+    mend(player, visit.truck, part, Repaired);
     const Json data =
         visit.book(form.ids("mechanics"), part.repair_mechanics, part.repair_minutes, 1, "workshop_repair");
     return receipt(data, visit.pay(part.repair_price));
@@ -119,7 +110,7 @@ Reply replacePartTruck(Player& player, const Form& form)
     const Int needed = quality == Superior ? (part.replace_mechanics * 3 + 1) / 2 : part.replace_mechanics;
     const float share = tables::at(std::array{1.F, 1.3F, 0.5F}, quality);
 
-    visit.mend(part, New);
+    mend(player, visit.truck, part, New, quality != Standard);
     Json data = visit.book(form.ids("mechanics"), needed, part.replace_minutes, share, "workshop_replacement");
     data["quality"] = quality;
     if (quality != Best)
@@ -153,7 +144,7 @@ Reply fullRepairTruck(Player& player, const Form& form)
         const bool reparable = part.repair_price > 0;
         price += reparable ? part.repair_price : part.replace_price;
         minutes += reparable ? part.repair_minutes : part.replace_minutes;
-        visit.mend(part, reparable ? Repaired : New);
+        mend(player, visit.truck, part, reparable ? Repaired : New);
     }
 
     // The best mechanics stay free for the trucks that need them.
@@ -200,4 +191,4 @@ const Feature feature("staff/workshop", [](Module& module) {
 });
 
 } // namespace
-} // namespace world
+} // namespace world::staff

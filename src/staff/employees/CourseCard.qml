@@ -9,16 +9,20 @@ Card {
 
     required property trainingCourse entry
     readonly property bool rating: entry.license === ""
+    // A course that has the row to itself puts its picture beside its figures.
+    property bool wide
 
     signal bought
 
     objectName: "upgrades_" + (rating ? "rating" : entry.license)
 
-    ColumnLayout {
+    GridLayout {
         anchors.fill: parent
-        spacing: Theme.gap
+        columns: root.wide ? 2 : 1
+        rowSpacing: Theme.gap
 
         Well {
+            Layout.preferredWidth: 200
             Layout.fillWidth: true
             Layout.fillHeight: true
 
@@ -35,39 +39,46 @@ Card {
                     Layout.alignment: Qt.AlignHCenter
                     visible: root.rating
                     value: root.entry.stars
-                    size: 36
+                    size: root.wide ? 56 : 36
                 }
             }
         }
-        Figure {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 36
-            text: root.entry.title
-            centered: true
-            shrink: true
-        }
-        Amount {
-            objectName: "clocks"
-            Layout.alignment: Qt.AlignHCenter
-            kind: "clock"
-            text: root.entry.clocks
-        }
-        Bar {
-            value: root.entry.progress
-            tone: root.entry.progress < 1 ? Theme.aqua : Theme.lime
-        }
-        Amount {
-            objectName: "price"
-            Layout.alignment: Qt.AlignHCenter
-            kind: "coin"
-            text: root.entry.price
-        }
-        GameButton {
-            objectName: "upgrade"
-            Layout.fillWidth: true
-            text: Labels.upgrade
-            kind: root.entry.progress < 1 ? "secondary" : "primary"
-            onClicked: root.bought()
+        ColumnLayout {
+            Layout.fillHeight: false
+            Layout.preferredWidth: 200
+            Layout.margins: root.wide ? Theme.wide : 0
+            spacing: root.wide ? Theme.wide : Theme.gap
+
+            Figure {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 36
+                text: root.entry.title
+                centered: true
+                shrink: true
+            }
+            Amount {
+                objectName: "clocks"
+                Layout.alignment: Qt.AlignHCenter
+                kind: "clock"
+                text: root.entry.clocks
+            }
+            Bar {
+                value: root.entry.progress
+                tone: root.entry.progress < 1 ? Theme.aqua : Theme.lime
+            }
+            Amount {
+                objectName: "price"
+                Layout.alignment: Qt.AlignHCenter
+                kind: "coin"
+                text: root.entry.price
+            }
+            GameButton {
+                objectName: "upgrade"
+                Layout.fillWidth: true
+                text: Labels.more.start_course
+                kind: root.entry.progress < 1 ? "secondary" : "primary"
+                onClicked: root.bought()
+            }
         }
     }
 }

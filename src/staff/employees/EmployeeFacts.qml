@@ -66,13 +66,17 @@ ColumnLayout {
                 paint: root.person.truckPaint
                 backdrop: root.staff.drivers ? "road" : "dock"
             }
-            Rectangle {
+            Item {
                 Layout.preferredWidth: 440
                 Layout.fillHeight: true
                 visible: !root.person.hasTruck
-                radius: Theme.pictureRadius
-                color: Theme.sky
 
+                Picture {
+                    anchors.fill: parent
+                    name: "backdrops/stage"
+                    crop: true
+                    radius: Theme.pictureRadius
+                }
                 Picture {
                     anchors.fill: parent
                     anchors.margins: Theme.gap

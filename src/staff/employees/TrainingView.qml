@@ -45,6 +45,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredWidth: 1
+                wide: root.upgrades.courses.count === 1
                 onBought: entry.license === "" ? root.upgrades.upgrade() : root.upgrades.licenseDriver(entry.license)
             }
         }

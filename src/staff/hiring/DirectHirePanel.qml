@@ -15,7 +15,7 @@ Panel {
     }
     WindowFrame {
         maximumWidth: 1240
-        maximumHeight: 740
+        maximumHeight: 800
         picture: "workshop/contract"
         title: Labels.hire_directly.toUpperCase()
         closeText: Labels.more.close
@@ -31,7 +31,7 @@ Panel {
                 HireChoice {
                     objectName: "male"
                     text: Labels.male
-                    picture: Sprites.getManDriver(2)
+                    picture: Sprites.getManDriver(0)
                     selected: form.gender === "male"
                     onClicked: form.gender = "male"
                 }

@@ -80,7 +80,7 @@ RowLayout {
     }
     ColumnLayout {
         Layout.fillWidth: false
-        Layout.preferredWidth: 440
+        Layout.preferredWidth: 456
         spacing: Theme.tight
 
         IconText {

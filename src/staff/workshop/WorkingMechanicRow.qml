@@ -12,29 +12,25 @@ Card {
     signal toggled
 
     objectName: "WorkingMechanic" + entry.id
-    height: 132
+    height: 124
     padding: Theme.gap
 
-    GridLayout {
+    RowLayout {
         anchors.fill: parent
-        columns: 3
-        columnSpacing: Theme.gap
-        rowSpacing: 4
+        spacing: Theme.gap
 
         Portrait {
-            Layout.rowSpan: 2
             name: root.entry.portrait
-            size: 92
-        }
-        Strong {
-            Layout.columnSpan: 2
-            Layout.fillWidth: true
-            text: root.entry.name
-            shrink: true
+            size: 88
         }
         ColumnLayout {
-            spacing: 2
+            spacing: 4
 
+            Strong {
+                Layout.fillWidth: true
+                text: root.entry.name
+                shrink: true
+            }
             Stars {
                 value: root.entry.rating
                 size: 26
@@ -47,11 +43,13 @@ Card {
         }
         GameButton {
             objectName: "assign"
-            implicitWidth: 160
-            implicitHeight: 64
+            implicitWidth: 140
+            implicitHeight: 96
             text: root.selected ? Labels.unassign : Labels.assign
             kind: root.selected ? "quiet" : "secondary"
+            icon: root.selected ? "person_remove" : "person_add"
             size: Theme.captionSize
+            stacked: true
             onClicked: root.toggled()
         }
     }
