@@ -3,8 +3,11 @@ import Dunvarel.Core
 import Dunvarel.Ui
 
 Window {
-    width: Math.min(1600, 0.9 * Screen.desktopAvailableWidth)
-    height: width * 9 / 16
+    // The height must not follow the width itself, or every resize would snap back to this shape.
+    readonly property int firstWidth: Math.min(1600, 0.9 * Screen.desktopAvailableWidth)
+
+    width: firstWidth
+    height: firstWidth * 9 / 16
     minimumWidth: 640
     minimumHeight: 360
     visible: true
