@@ -11,8 +11,10 @@ Item {
 
     required property HiringList market
     property string picture
-    readonly property real tileWidth: Math.floor((width - 3 * Theme.gap) / 4)
-    readonly property real tileHeight: Math.min(400, Math.floor((height - Theme.gap) / 2))
+    readonly property int rows: height > 900 ? 3 : 2
+    readonly property int columns: rows === 3 && width < 1700 ? 3 : 4
+    readonly property real tileWidth: Math.floor((width + Theme.gap) / columns) - Theme.gap
+    readonly property real tileHeight: Math.floor((height + Theme.gap) / rows) - Theme.gap
 
     Spinner {
         objectName: "spinner"
@@ -24,7 +26,7 @@ Item {
         visible: !root.market.loading
 
         Grid {
-            columns: 4
+            columns: root.columns
             spacing: Theme.gap
 
             Repeater {
