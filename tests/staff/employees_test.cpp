@@ -21,9 +21,14 @@ TEST_F(StaffRules, ClockButtonsFollowWhatIsMissingAndOwned)
     for (QQmlParserStatus* screen : std::initializer_list<QQmlParserStatus*>{&driver, &mechanic})
         screen->componentComplete();
 
-    for (const Case& test : {Case{20, 7, true, true, 7}, {3, 10, true, true, 3}, {20, 1, true, true, 0},
-                             {1, 5, true, true, 0}, {1, 0, true, false, 0}, {5, 0, false, false, 0},
-                             {0, 1, false, false, 0}, {-2, 5, false, false, 0}}) {
+    for (const Case& test : {Case{20, 7, true, true, 7},
+                             {3, 10, true, true, 3},
+                             {20, 1, true, true, 0},
+                             {1, 5, true, true, 0},
+                             {1, 0, true, false, 0},
+                             {5, 0, false, false, 0},
+                             {0, 1, false, false, 0},
+                             {-2, 5, false, false, 0}}) {
         SCOPED_TRACE(testing::Message() << test.missing << " missing, " << test.owned << " owned");
         User::me.clock = test.owned;
         User::drivers[0].clocks = 40 - test.missing;
@@ -116,8 +121,8 @@ TEST_F(StaffGame, DirectHireAsksForEachChoiceAndChargesItsTable)
     login();
     const qint64 krz = User::me.diamonds;
     emit entries().openDirectHire();
-    for (const auto& [choice, caption] : {std::pair{"mechanic", "Choose a gender"}, {"female", "Choose a rating"},
-                                          {"rating5", "Hire - 150 KRZ"}}) {
+    for (const auto& [choice, caption] :
+         {std::pair{"mechanic", "Choose a gender"}, {"female", "Choose a rating"}, {"rating5", "Hire - 150 KRZ"}}) {
         tap(choice);
         EXPECT_EQ(text("hire"), caption);
     }

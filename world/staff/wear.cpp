@@ -34,7 +34,9 @@ void wear(Player& player, TruckDrove& drive)
             continue;
         const auto visit = std::ranges::find(mended, name, &MendedPart::name);
         const double from = visit == mended.end() ? 0 : visit->wears_from_km;
-        const auto stepsAt = [&](double km) { return static_cast<Int>(std::max(km - from, 0.0) * strain / stepKm(*part)); };
+        const auto stepsAt = [&](double km) {
+            return static_cast<Int>(std::max(km - from, 0.0) * strain / stepKm(*part));
+        };
         condition = std::max<Int>(Urgent, condition - (stepsAt(truck.km) - stepsAt(truck.km - drive.km)));
     }
     setConditions(truck, conditions);
@@ -58,7 +60,8 @@ void mend(Player& player, Truck& truck, const Part& part, Condition condition, b
         truck.damaged.clear();
 
     player.db.run("DELETE FROM mended_parts WHERE truck_id = ? AND name = ?", truck.id, part.name);
-    player.add(MendedPart{.truck_id = truck.id, .name = part.name, .wears_from_km = truck.km + (durable ? stepKm(part) : 0)});
+    player.add(
+        MendedPart{.truck_id = truck.id, .name = part.name, .wears_from_km = truck.km + (durable ? stepKm(part) : 0)});
 }
 
 } // namespace world::staff

@@ -16,8 +16,8 @@ protected:
     void expectRefusals(const std::vector<Refused>& cases)
     {
         const auto state = [this] {
-            return Json{anna.all<Truck>(), anna.all<Driver>(), anna.all<Mechanic>(), anna.company(), anna.account().diamonds,
-                        anna.user().clock};
+            return Json{anna.all<Truck>(), anna.all<Driver>(),      anna.all<Mechanic>(),
+                        anna.company(),    anna.account().diamonds, anna.user().clock};
         };
         const Json before = state();
         for (const auto& [operation, fields, message] : cases)
@@ -52,7 +52,9 @@ protected:
 TEST_F(Staff, OffersWorkOnceAndARoundHasOneExperiencedHire)
 {
     const Json offers = anna.ask("getDriversList")["drivers"];
-    const auto hire = [&](size_t index) { return anna.post("hireDriver", {{"driver", offers[index]["code"].get<Int>()}}); };
+    const auto hire = [&](size_t index) {
+        return anna.post("hireDriver", {{"driver", offers[index]["code"].get<Int>()}});
+    };
     EXPECT_THAT(hire(0).body, testing::HasSubstr(R"("block_more":"1")"));
     EXPECT_TRUE(hire(1).refused("staff_offer_gone"));
     EXPECT_EQ(hire(2).data["name"], offers[2]["name"]);
@@ -159,8 +161,8 @@ TEST_F(Staff, PartsWearFromWhereTheyWereFittedAndBetterOnesLastLonger)
 {
     buildService();
     // A battery loses a step in 15,000 km.
-    for (const auto& [quality, km, expected] : {std::tuple{1, 14999., 5}, {1, 15000., 4}, {3, 29999., 5}, {3, 30000., 4},
-                                                {1, 900000., 2}}) {
+    for (const auto& [quality, km, expected] :
+         {std::tuple{1, 14999., 5}, {1, 15000., 4}, {3, 29999., 5}, {3, 30000., 4}, {1, 900000., 2}}) {
         const Int id = addWornTruck();
         db.run("UPDATE trucks SET km = 14000, damaged = 'Battery' WHERE id = ?", id);
         anna.ask("replacePartTruck", work(id, "Battery", {addMechanic(2)}, quality));

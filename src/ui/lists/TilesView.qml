@@ -28,6 +28,8 @@ GridView {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     currentIndex: -1
+    // Qt 6.4 stumbles over tiles that it is still preparing out of sight when the model is reset.
+    cacheBuffer: 0
     contentItem.opacity: loading ? 0.35 : 1
 
     T.ScrollBar.vertical: GameScrollBar {
