@@ -8,6 +8,7 @@ DropDown {
 
     property alias category: sorting.cat
     property alias threshold: sorting.threshold
+    readonly property alias offered: sorting.offered
 
     signal sorted
 

@@ -1,0 +1,51 @@
+import QtQuick
+import Dunvarel.Ui
+
+// A disc on a MapView with its label beside it.
+Tappable {
+    id: root
+
+    property string icon
+    property bool selected: false
+    // The label's [x, y] from the disc's centre; null where there is no room for it.
+    property var labelPlace: null
+    readonly property bool prominent: selected || icon !== ""
+
+    z: prominent ? 2 : hovered ? 1 : 0
+    height: width
+    radius: width / 2
+    enabled: interactive
+
+    Rectangle {
+        anchors.fill: parent
+        radius: root.radius
+        color: root.prominent ? Theme.amber : root.interactive ? Theme.blue : Theme.slate
+        border.color: root.prominent ? Theme.ink : Theme.white
+        border.width: Math.min(4, width / 6)
+
+        Icon {
+            anchors.centerIn: parent
+            name: root.icon
+            size: Math.round(root.width * 0.58)
+            color: Theme.ink
+        }
+    }
+    Rectangle {
+        x: Math.round(root.radius + (root.labelPlace ? root.labelPlace[0] : -width / 2))
+        y: Math.round(root.radius + (root.labelPlace ? root.labelPlace[1] : root.radius + 2))
+        width: label.implicitWidth + 16
+        height: 28
+        visible: root.labelPlace !== null || root.selected || root.hovered
+        radius: 14
+        color: root.prominent ? Theme.ink : root.width > 16 ? Theme.white : "transparent"
+
+        Caption {
+            id: label
+
+            anchors.centerIn: parent
+            text: root.text
+            weight: Font.Bold
+            color: root.prominent ? Theme.white : root.width > 16 ? Theme.ink : Theme.slate
+        }
+    }
+}
