@@ -81,7 +81,8 @@ TEST_F(Gallery, fleetFuel)
     tap("toggle1");
     shot("fleet-tanks");
     tap("tab3");
-    tap("detailsButton#1");
-    tap("slider");
+    const QString row = "EachGasTruck-" + QString::number(fleet::truckOfModel(4).id);
+    tap(row + "/detailsButton");
+    tap(row + "/slider");
     shot("fleet-refuel");
 }

@@ -194,6 +194,42 @@ TEST_F(Fleet, ThePickersOfferAFewOfEachSortAndTakeTheServersSeats)
     EXPECT_EQ(User::truck(1)->driver1, 10);
 }
 
+TEST_F(Fleet, ADetachedTrailerIsOnOfferAgainOnceItIsFree)
+{
+    addTruck(1).trailer_id = 4;
+    User::trailers = {{.id = 4, .truck_id = 1, .type = 1, .blocked_finish = GLOBAL::server_time + 60}};
+    User::me.diamonds = 30;
+    openDetails(1);
+    tap("trailer");
+    network.succeed("detachTrailer");
+    confirm();
+    EXPECT_EQ(network.last("detachTrailer"), (Form{{"truck_id", 1}, {"trailer_id", 4}}));
+
+    tap("trailer");
+    tap("eachTrailer/button");
+    network.succeed("skipTrailerTime", R"({"diamonds_used": 10})");
+    confirm();
+    EXPECT_EQ(text("eachTrailer/button"), "SELECT");
+    EXPECT_EQ(network.last("skipTrailerTime"), (Form{{"trailer_id", 4}}));
+    EXPECT_EQ(User::me.diamonds, 20);
+}
+
+TEST_F(Fleet, ARandomPlateMeansAWaitAndIsNotForTheTutorial)
+{
+    addTruck(1);
+    User::company.trucks = 1;
+    openDetails(1);
+    network.succeed("registerTruck",
+                    R"({"currentTime": 1000, "finish": 1090, "reason": "Papers|1", "plate": "X 1", "custom": "0"})");
+    for (const int finished : {0, 1}) {
+        User::me.tutorial = finished;
+        tap("details_button_register");
+        tap(fleet::secondButton);
+    }
+    EXPECT_THAT(network.forms("registerTruck"), ElementsAre(Form{{"truck_id", 1}}));
+    EXPECT_EQ(text("details_waiting_time"), "Waiting time: 00:01:30");
+}
+
 TEST_F(Fleet, SellingAPagesLastTrailerTurnsBack)
 {
     for (int id = 1; id <= 31; ++id)

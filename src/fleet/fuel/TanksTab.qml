@@ -67,6 +67,8 @@ RowLayout {
                     spacing: Theme.tight
 
                     RowLayout {
+                        spacing: Theme.margin
+
                         IconText {
                             objectName: "fuelAmount"
                             Layout.fillWidth: true

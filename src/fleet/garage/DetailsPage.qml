@@ -106,10 +106,19 @@ ColumnLayout {
                     value: root.details.capacity
                 }
                 Fact {
-                    objectName: "details_info_city"
                     icon: "place"
                     caption: Labels.location
-                    value: root.details.city
+
+                    // The two ends of a leg need two lines.
+                    Strong {
+                        objectName: "details_info_city"
+                        anchors.fill: parent
+                        anchors.leftMargin: 190
+                        size: root.details.where.onRoute ? Theme.captionSize : 22
+                        text: root.details.city
+                        horizontalAlignment: Text.AlignRight
+                        fit: true
+                    }
                 }
                 Fact {
                     objectName: "details_info_next_control"
@@ -162,7 +171,8 @@ ColumnLayout {
                 spacing: Theme.gap
 
                 Picture {
-                    Layout.preferredWidth: 200
+                    // Imperial figures are wider, and the picture gives way to them.
+                    Layout.preferredWidth: Math.min(200, 524 - figures.implicitWidth)
                     Layout.fillHeight: true
                     opacity: root.truck.trailerType ? 1 : 0.4
                     name: root.truck.trailerType ? root.details.trailer.photo : Sprites.getTrailer(0) + "?grey=1"
@@ -184,6 +194,8 @@ ColumnLayout {
                         }
                     }
                     TrailerFigures {
+                        id: figures
+
                         visible: root.truck.trailerType !== 0
                         trailer: root.details.trailer
                     }

@@ -20,33 +20,33 @@ Card {
 
     RowLayout {
         anchors.fill: parent
-        spacing: Theme.wide
+        spacing: Theme.margin
 
         Portrait {
             name: row.driver.photo
             size: 100
         }
-        Figure {
-            objectName: "name"
-            Layout.fillWidth: true
-            text: row.driver.name
-            shrink: true
-        }
-        Stars {
-            Layout.preferredWidth: 220
-            value: row.driver.rating
-            size: 36
+        ColumnLayout {
+            Figure {
+                objectName: "name"
+                Layout.fillWidth: true
+                text: row.driver.name
+                shrink: true
+            }
+            Stars {
+                value: row.driver.rating
+            }
         }
         IconText {
             objectName: "km"
-            Layout.preferredWidth: 220
+            Layout.preferredWidth: 180
             icon: "speed"
             iconColor: Theme.blue
             text: row.km
         }
         IconText {
             objectName: "timeRemaining"
-            Layout.preferredWidth: 170
+            Layout.preferredWidth: 156
             icon: root.busy ? "hourglass_top" : ""
             color: Theme.violet
             weight: Font.ExtraBold

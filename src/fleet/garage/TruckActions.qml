@@ -11,6 +11,7 @@ Card {
     required property GarageTrucks garage
     readonly property eachOwnTruck truck: garage.details.truck
     readonly property bool busy: truck.timeRemaining !== ""
+    readonly property bool roomy: height > 520
 
     ColumnLayout {
         anchors.fill: parent
@@ -26,8 +27,8 @@ Card {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.preferredHeight: 0
-            visible: !root.busy
-            name: height < 100 ? "" : "base/garage"
+            visible: !root.busy && root.roomy
+            name: "base/garage"
         }
         Well {
             objectName: "details_blocked_reason_rect"
@@ -76,6 +77,7 @@ Card {
         GameButton {
             objectName: "details_button_register"
             Layout.fillWidth: true
+            Layout.fillHeight: !root.roomy
             Layout.preferredHeight: 88
             visible: !root.busy && root.truck.registerPlate === ""
             icon: "assignment_turned_in"
@@ -85,6 +87,7 @@ Card {
         GameButton {
             objectName: "details_button_unregister"
             Layout.fillWidth: true
+            Layout.fillHeight: !root.roomy
             Layout.preferredHeight: 88
             visible: !root.busy && root.truck.registerPlate !== ""
             enabled: !root.garage.working
@@ -96,6 +99,7 @@ Card {
         GameButton {
             objectName: "details_paint_button"
             Layout.fillWidth: true
+            Layout.fillHeight: !root.roomy && !root.busy
             Layout.preferredHeight: root.busy ? Theme.buttonHeight : 88
             visible: !root.truck.forCity
             kind: "secondary"
@@ -106,6 +110,7 @@ Card {
         GameButton {
             objectName: "details_button_sell"
             Layout.fillWidth: true
+            Layout.fillHeight: !root.roomy
             Layout.preferredHeight: 88
             visible: !root.busy
             enabled: !root.garage.working

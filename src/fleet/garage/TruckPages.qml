@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Dunvarel.Core
 import Dunvarel.Ui
 import Dunvarel.Fleet
@@ -29,26 +28,15 @@ Item {
             garage: root.garage
         }
     }
-    ColumnLayout {
+    PickerPage {
         objectName: "driversPanel"
         anchors.fill: parent
         visible: root.garage.view === GarageTrucks.DriverPicker
-        spacing: Theme.gap
+        truck: root.garage.details.truck
+        title: Labels.free_drivers
+        backName: "closeDriversPanel"
+        onBackClicked: root.garage.closeDriversPanel()
 
-        PageHeading {
-            text: Labels.free_drivers
-            backName: "closeDriversPanel"
-            onBackClicked: root.garage.closeDriversPanel()
-
-            Spacer {
-            }
-            Strong {
-                text: root.garage.details.truck.name
-            }
-            Stars {
-                value: root.garage.details.truck.rating
-            }
-        }
         RowsView {
             objectName: "available_drivers"
             model: root.garage.availableDrivers
@@ -61,20 +49,18 @@ Item {
             }
         }
     }
-    ColumnLayout {
+    PickerPage {
         objectName: "trailersPanel"
         anchors.fill: parent
         visible: root.garage.view === GarageTrucks.TrailerPicker
-        spacing: Theme.gap
+        truck: root.garage.details.truck
+        title: Labels.available_trailers.toUpperCase()
+        backName: "closeTrailersPanel"
+        onBackClicked: root.garage.closeTrailersPanel()
 
-        PageHeading {
-            text: Labels.available_trailers
-            upper: true
-            backName: "closeTrailersPanel"
-            onBackClicked: root.garage.closeTrailersPanel()
-        }
         TrailerList {
             objectName: "available_trailers"
+            columns: 1
             model: root.garage.availableTrailers
             reason: "select"
             selectedTruck: root.garage.details.truck.id

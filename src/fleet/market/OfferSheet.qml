@@ -41,6 +41,7 @@ RowLayout {
                 }
                 Chip {
                     objectName: "year"
+                    Layout.preferredWidth: 172
                     text: Labels.year_prod.toUpperCase() + " " + root.offer.year
                     tone: Theme.blue
                 }

@@ -87,7 +87,7 @@ TilesView {
                     }
                     GameButton {
                         objectName: "button"
-                        Layout.preferredWidth: 180
+                        Layout.preferredWidth: root.columns === 1 ? 236 : 180
                         visible: row.action !== EachTrailer.None
                         kind: row.action === EachTrailer.HurryUp ? "premium" : row.action === EachTrailer.Sell ? "danger" : "primary"
                         picture: row.action === EachTrailer.HurryUp ? "icons/gem" : ""
