@@ -1,5 +1,4 @@
-import QtQuick
+import Dunvarel.Startup
 
-// The start scene.
-Item {
+StartScene {
 }

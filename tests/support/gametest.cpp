@@ -112,6 +112,8 @@ void GameTest::loginAsNewcomer(const QString& user)
                    {{"company_name", user + " Haulage"}, {"city_id", ENV::cities.first().id}});
     settle();
     world.sql("UPDATE players SET tutorial = 1");
+    // With an address, the e-mail prompt stays out of the test's way.
+    world.sql("UPDATE accounts SET email = username || '@dunvarel.example' WHERE email = ''");
     relogin();
 }
 

@@ -1,5 +1,7 @@
 #include "app/wiring/wiring.h"
 #include "core/header/headerui.h"
+#include "core/session/user.h"
+#include "startup/prompts/reminders.h"
 
 void wireStartup()
 {
@@ -8,4 +10,15 @@ void wireStartup()
     QObject::connect(&entries(), &Entries::updateHeader, header, &HeaderUI::updateHeader);
     QObject::connect(&entries(), &Entries::hidePmAlert, header, &HeaderUI::hidePmAlert);
     QObject::connect(&entries(), &Entries::hideNotifAlert, header, &HeaderUI::hideNotifAlert);
+
+    auto* reminders = &processState<Reminders>();
+    QObject::connect(&entries(), &Entries::gameSceneStarted, reminders, &Reminders::rateGame);
+    QObject::connect(header, &HeaderUI::refreshed, reminders, &Reminders::remind);
+
+    answerWithPanel(&Entries::openSettings, "Startup/SettingsWindow");
+    answerWithPanel(&Entries::openCompanyPopup, "Startup/CompanyPopup");
+    answer(&Entries::gameSceneStarted, [] {
+        if (User::company.location.isEmpty())
+            emit entries().openCompanyPopup();
+    });
 }

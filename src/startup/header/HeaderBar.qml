@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Dunvarel.Core
@@ -17,22 +18,27 @@ Item {
     HeaderScreen {
         id: screen
     }
-    // Made only while it is open, so that the game scene need not wait for it.
-    Loader {
-        readonly property bool open: screen.openedSideBar
+    Item {
+        id: drawer
 
         anchors.fill: parent
-        active: open || opacity > 0
-        opacity: open ? 1 : 0
-        onLoaded: (item as SideBar).forceActiveFocus()
+        opacity: screen.openedSideBar ? 1 : 0
 
         Behavior on opacity  {
             NumberAnimation {
                 duration: Theme.pressDuration
             }
         }
-        sourceComponent: SideBar {
-            header: screen
+
+        // Made only while it is open, so that the game scene need not wait for it.
+        Repeater {
+            model: drawer.opacity > 0 ? 1 : 0
+
+            SideBar {
+                anchors.fill: parent
+                header: screen
+                Component.onCompleted: forceActiveFocus()
+            }
         }
     }
     Rectangle {

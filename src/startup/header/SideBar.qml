@@ -107,7 +107,7 @@ FocusScope {
                     Layout.preferredWidth: 1
                     text: Labels.more["extension_" + modelData]
                     onClicked: {
-                        Panels.open("Startup/AnnouncementPopup", {
+                        Panels.open("Startup/ExtensionAnnouncement", {
                                 "type": index
                             });
                         root.header.pressCloseSideBar();

@@ -8,6 +8,7 @@
 #include "core/session/user.h"
 #include "core/text/labels.h"
 #include "platform/preferences.h"
+#include "platform/push.h"
 
 #include <QDateTime>
 
@@ -22,11 +23,36 @@ QString deviceTime()
            QLocale().toString(now.time(), QLocale::ShortFormat);
 }
 
+void OnTokenReceived(const QString& token)
+{
+    platform::preferences::setString("fcmToken", token);
+}
+
 } // namespace
 
 void loginLogic::goToStore()
 {
     ENV::openPage("store");
+}
+
+void loginLogic::subscribeToPushMessages()
+{
+    platform::subscribeToPushMessages(this, OnTokenReceived);
+}
+
+void loginLogic::loginNewAccount(const QString& user, const QString& pass)
+{
+    if (step_ != Step::Idle)
+        return;
+    newAccount_ = true;
+    messages::startWaiting();
+    startLogin(user, pass);
+}
+
+void loginLogic::closeWaitingPopup()
+{
+    if (std::exchange(newAccount_, false))
+        messages::stopWaiting();
 }
 
 void loginLogic::startLogin(const QString& user, const QString& pass)
@@ -59,10 +85,12 @@ void loginLogic::takeAuthentication(const Reply& reply)
     if (!loginProcess)
         messages::printSuccess(reply.message());
 
-    if (const auto world = pickWorld())
+    if (const auto world = pickWorld()) {
         getUserWorld(*world);
-    else
+    } else {
+        closeWaitingPopup();
         moveTo(Step::ChoosingWorld);
+    }
 }
 
 std::optional<worldStore> loginLogic::pickWorld() const
@@ -132,6 +160,7 @@ void loginLogic::sendFCMData()
 void loginLogic::enterGame()
 {
     saved_password.clear();
+    closeWaitingPopup();
     if (labels::selected.isEmpty())
         labels::selected = "en";
     emit entries().applyLanguage(labels::selected);
@@ -151,6 +180,8 @@ void loginLogic::fail()
     // The next try may be for another account, or in another region: it must not carry this one's password.
     User::reset();
     loginProcess = false;
+    if (newAccount_)
+        emit accountOffered(saved_user, saved_password);
+    closeWaitingPopup();
     moveTo(Step::Idle);
-    emit failed();
 }

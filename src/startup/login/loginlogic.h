@@ -12,8 +12,12 @@ public:
     enum class Step { Idle, Authenticating, ChoosingWorld, EnteringWorld };
 
     static void goToStore();
+    /// Asks the push service for this installation's token, which is registered with every login.
+    void subscribeToPushMessages();
 
     void startLogin(const QString& user, const QString& pass);
+    /// The same for an account that was just made, behind the waiting popup. Should it fail, the form is filled in.
+    void loginNewAccount(const QString& user, const QString& pass);
     /// Goes on with this world once the player has chosen it.
     void makeLoginToOtherWorld(int id);
 
@@ -29,8 +33,8 @@ public:
 
 signals:
     void stepChanged();
-    /// The chain has ended before the game scene; the player has been warned.
-    void failed();
+    /// The login form should hold this account.
+    void accountOffered(const QString& user, const QString& pass);
 
 private:
     void takeAuthentication(const Reply& reply);
@@ -41,8 +45,10 @@ private:
     void enterGame();
     void moveTo(Step step);
     void fail();
+    void closeWaitingPopup();
 
     Step step_ = Step::Idle;
+    bool newAccount_ = false;
     QString saved_user;
     QString saved_password;
     QList<worldStore> wld;
