@@ -26,6 +26,16 @@ struct BuildingFinished {
     Int level;
 };
 
+/// A page of a partnership leaderboard is wanted. The listener fills `rows`, the best first, with objects that hold
+/// `id`, `name`, `level`, `current_score`, `next_level` and `seassons_score`.
+struct PartnershipsRanked {
+    /// "part-current", "part-seassons" or "part-level".
+    Text type;
+    Int offset;
+    Int limit;
+    Json rows = Json::array();
+};
+
 // The events below lend the raiser's own truck. A listener may change it; the raiser saves it afterwards.
 
 /// A truck has taken on part of a job, as its `transport_` fields say.
