@@ -155,6 +155,20 @@ TEST_F(Account, thePromptsPayTheirRewardsOnce)
     expectAgreesWithFreshLogin();
 }
 
+TEST_F(Account, tabGoesRoundInsideAPrompt)
+{
+    login();
+    Panels::open("Startup/EmailPrompt");
+    for (const char* next : {"sendEmail", "close", "email"}) {
+        press(Qt::Key_Tab);
+        EXPECT_TRUE(item(next)->hasActiveFocus()) << next;
+    }
+    Panels::open("Startup/RatingPrompt");
+    press(Qt::Key_Tab);
+    press(Qt::Key_Backtab);
+    EXPECT_TRUE(item("sentRatingKRZ")->hasActiveFocus());
+}
+
 TEST_F(Account, theReleaseCountdownStopsAtZero)
 {
     Panels::open("Startup/ReleasePopup", {{"remaining", 90061}});

@@ -1,42 +1,21 @@
 #include "dispatch/jobs/browsetab.h"
 
 #include "core/global.h"
+#include "core/session/countries.h"
 #include "core/session/env.h"
-
-namespace {
-
-bool inTextOrder(const QString& one, const QString& other)
-{
-    return one.localeAwareCompare(other) < 0;
-}
-
-} // namespace
 
 void dispatcher_transports::printAllCountries()
 {
-    std::ranges::stable_sort(ENV::cities, inTextOrder, &City::country);
-    // On the American map every "country" but these two is a state.
-    const bool printUS = ENV::region() == "us";
-    QList<eachInfoCity> neighbours, others;
-    QString lastCountry;
-    for (const auto& city : std::as_const(ENV::cities)) {
-        if (std::exchange(lastCountry, city.country) == city.country)
-            continue;
-        if (printUS && (city.country == "Canada" || city.country == "Mexico"))
-            neighbours.append({city.country, city.country});
-        else
-            others.append({(printUS ? "USA/" : "") + city.country, city.country});
-    }
-    printLocations({}, neighbours + others);
+    QList<eachInfoCity> rows;
+    for (const auto& country : countries::all())
+        rows.append({country.label, country.name});
+    printLocations({}, rows);
 }
 
 void dispatcher_transports::printCities(const QString& country)
 {
-    auto cities = ENV::cities;
-    cities.removeIf([&](const City& city) { return city.country != country; });
-    std::ranges::stable_sort(cities, inTextOrder, &City::name);
     QList<eachInfoCity> rows;
-    for (const auto& city : cities)
+    for (const auto& city : countries::citiesOf(country))
         rows.append({ENV::region() == "us" ? city.name : city.name + " (" + city.country_short + ")", {}, city.id});
     printLocations(country, rows);
 }

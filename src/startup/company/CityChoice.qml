@@ -81,6 +81,8 @@ WindowFrame {
             visible: cities.sending
         }
         TilesView {
+            id: list
+
             objectName: "cityList"
             visible: !cities.sending
             model: cities.rows
@@ -88,6 +90,19 @@ WindowFrame {
             tileHeight: 104
             onColumnsChanged: entrance.restart()
 
+            // Fills what a short list leaves free.
+            TruckPicture {
+                readonly property real room: list.height - list.count * list.cellHeight
+
+                parent: list
+                y: list.height - height
+                width: list.width
+                height: Math.max(0, Math.min(room, 400))
+                visible: cities.showsCities && room > 150
+                model: 8
+                trailerType: 1
+                backdrop: "city"
+            }
             NumberAnimation on opacity  {
                 id: entrance
 
@@ -105,7 +120,7 @@ WindowFrame {
                 readonly property bool paid: entry.city > 0 && !root.founding
 
                 objectName: "eachCity"
-                width: (GridView.view as TilesView).tileWidth
+                width: list.tileWidth
                 height: 104
                 padding: 14
 

@@ -2,33 +2,12 @@
 
 #include "core/entries.h"
 #include "core/global.h"
+#include "core/session/countries.h"
 #include "core/session/env.h"
 #include "core/session/ui.h"
 #include "core/session/user.h"
 
-#include <QCollator>
-#include <QFile>
-
 namespace {
-
-QList<City> sortedCities(QString City::*key)
-{
-    auto cities = ENV::cities;
-    std::ranges::stable_sort(cities, QCollator(), key);
-    return cities;
-}
-
-/// In the region "us" the catalogue's other countries are states.
-bool isState(const City& city)
-{
-    return ENV::region() == "us" && city.country != "Canada" && city.country != "Mexico";
-}
-
-QString flagOf(const City& city)
-{
-    const QString flag = "flags/" + (isState(city) ? "us" : city.country_short.toLower());
-    return QFile::exists(":/art/" + flag + ".svg") ? flag : "start/world";
-}
 
 void foundCompany(const Reply& reply)
 {
@@ -55,23 +34,17 @@ void moveCompany(const Reply& reply)
 
 void SelectCityPanel::printAllCountries()
 {
-    auto cities = sortedCities(&City::country);
-    std::ranges::stable_partition(cities, std::not_fn(isState));
-    QList<eachCity> countries;
-    for (const City& city : cities) {
-        if (countries.isEmpty() || countries.last().country != city.country)
-            countries.append({(isState(city) ? "USA/" : "") + city.country, flagOf(city), 0, city.country});
-    }
-    print(countries, false);
+    QList<eachCity> list;
+    for (const auto& country : countries::all())
+        list.append({country.label, country.flag, 0, country.name});
+    print(list, false);
 }
 
 void SelectCityPanel::printCities(const QString& country)
 {
     QList<eachCity> cities;
-    for (const City& city : sortedCities(&City::name)) {
-        if (city.country == country)
-            cities.append({city.name + " (" + country + ")", flagOf(city), city.id, {}});
-    }
+    for (const City& city : countries::citiesOf(country))
+        cities.append({city.name + " (" + country + ")", countries::flagOf(city), city.id, {}});
     print(cities, true);
 }
 

@@ -24,8 +24,16 @@ FocusScope {
             Panels.close(layoutName);
     }
 
+    // Gives the keys to the panel's first control, or to its last.
+    function focusEnd(forward: bool) {
+        const control = (forward ? tabStart : tabEnd).nextItemInFocusChain(forward);
+        if (control !== tabStart && control !== tabEnd)
+            control.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason);
+    }
+
     anchors.fill: parent
     opacity: 0
+    Keys.onTabPressed: focusEnd(true)
     Component.onCompleted: fade.start()
     onLeavingChanged: {
         focus = false;
@@ -57,12 +65,31 @@ FocusScope {
         visible: root.dimmed
         color: Theme.dim
     }
+    // These two send Tab round inside a modal panel, whose surroundings are out of reach.
+    Item {
+        id: tabStart
+
+        activeFocusOnTab: root.modal
+        onActiveFocusChanged: {
+            if (activeFocus)
+                root.focusEnd(false);
+        }
+    }
     Item {
         id: body
 
         y: 24 * (1 - root.opacity)
         width: root.width
         height: root.height
+    }
+    Item {
+        id: tabEnd
+
+        activeFocusOnTab: root.modal
+        onActiveFocusChanged: {
+            if (activeFocus)
+                root.focusEnd(true);
+        }
     }
     // Disabling the panel instead would grey its buttons as it fades.
     InputShield {
