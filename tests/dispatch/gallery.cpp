@@ -40,7 +40,7 @@ TEST_F(Gallery, dispatchJobs)
     login();
     openBuilding(BuildingType::Dispatcher, 5);
     shot("dispatch-browse-countries");
-    tap("eachInfoCity");
+    tap(ENV::region() == "us" ? "eachInfoCity" : "eachInfoCity#1");
     tap("eachInfoCity");
     shot("dispatch-browse-city");
     tap("tab2");

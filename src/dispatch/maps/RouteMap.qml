@@ -28,8 +28,18 @@ MapPanel {
         height: 132
         visible: screen.selectedCity !== 0
         padding: 20
+        lip: 0
 
         InputShield {
+            anchors.margins: -20
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -20
+            radius: Theme.cardRadius
+            color: Theme.paper
+            border.color: Theme.ink
+            border.width: 4
         }
         RowLayout {
             anchors.fill: parent

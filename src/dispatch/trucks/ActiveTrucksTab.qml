@@ -14,7 +14,20 @@ ColumnLayout {
     RowLayout {
         Layout.fillHeight: false
         visible: sort.offered || screen.hasPrevPage || screen.hasNextPage
+        spacing: Theme.margin
 
+        IconText {
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.tight
+            icon: "local_shipping"
+            iconColor: Theme.blue
+            size: Theme.figureSize
+            weight: Font.ExtraBold
+            text: Labels.trucks_list
+        }
+        ListPager {
+            list: screen
+        }
         SortSelector {
             id: sort
 
@@ -22,11 +35,6 @@ ColumnLayout {
             category: DispatcherSorting.Contracts
             threshold: 10
             onSorted: screen.openTrucksTab()
-        }
-        Spacer {
-        }
-        ListPager {
-            list: screen
         }
     }
     RowsView {

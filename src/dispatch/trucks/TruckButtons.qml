@@ -9,7 +9,7 @@ Item {
 
     required property truckView entry
     required property EachOwnDispatcher actions
-    readonly property int count: [entry.loadBtn, entry.routeBtn, entry.unloadBtn, entry.emergencyBtn, entry.drive_start, entry.drive_stop, entry.drive_reverse].filter(shown => shown).length
+    readonly property int count: entry.loadBtn + entry.routeBtn + entry.unloadBtn + entry.emergencyBtn + entry.drive_start + entry.drive_stop + entry.drive_reverse
 
     implicitWidth: 236
     implicitHeight: 104

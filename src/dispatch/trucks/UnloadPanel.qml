@@ -50,23 +50,28 @@ Panel {
                         digits: screen.result.trailerType || ""
                     }
                 }
-                RowLayout {
-                    Layout.fillHeight: false
-                    spacing: Theme.margin
+                Card {
+                    Layout.fillWidth: true
+                    padding: 4
 
-                    StatTile {
-                        objectName: "moneyReceived"
-                        Layout.preferredWidth: 1
-                        picture: "icons/coin"
-                        value: screen.result.moneyReceived
-                        caption: Labels.money_received
-                    }
-                    StatTile {
-                        objectName: "experienceShare"
-                        Layout.preferredWidth: 1
-                        picture: "icons/experience"
-                        value: screen.result.experienceShare
-                        caption: Labels.experience_share
+                    RowLayout {
+                        anchors.fill: parent
+                        spacing: Theme.margin
+
+                        StatTile {
+                            objectName: "moneyReceived"
+                            Layout.preferredWidth: 1
+                            picture: "icons/coin"
+                            value: screen.result.moneyReceived
+                            caption: Labels.money_received
+                        }
+                        StatTile {
+                            objectName: "experienceShare"
+                            Layout.preferredWidth: 1
+                            picture: "icons/experience"
+                            value: screen.result.experienceShare
+                            caption: Labels.experience_share
+                        }
                     }
                 }
             }
