@@ -19,6 +19,7 @@ Application::Application() : engine_(std::make_unique<QQmlApplicationEngine>())
 
     wireStartup();
     wireBuildings();
+    wireRewards();
     wireStaff();
     wireFleet();
     wireDispatch();

@@ -8,7 +8,7 @@
 namespace platform::audio {
 namespace {
 
-constexpr int mostVoicesPerClip = 4;
+constexpr int mostVoicesPerClip = 5;
 
 QPointer<QObject> mixer;
 float globalVolume = 1;

@@ -28,3 +28,4 @@ void wireBuildings();
 void wireStaff();
 void wireFleet();
 void wireDispatch();
+void wireRewards();
