@@ -1,3 +1,4 @@
+#include "rewards/premium/eachpremiumjobphoto.h"
 #include "tests/support/gametest.h"
 
 namespace {
@@ -82,6 +83,16 @@ TEST_F(PremiumShop, SellsClockPointsUntilTheyAreFull)
     User::changed();
     EXPECT_EQ(text("many/clocks"), "- - Clock");
     EXPECT_TRUE(shown("buttonOne") && !shown("buttonMany"));
+}
+
+TEST_F(CoreTest, PhotoTilesShareOneSelectionByNumberAndGender)
+{
+    eachPremiumJobPhoto man, woman;
+    man.updateUI("staff/m2", 2, "male");
+    woman.updateUI("staff/f2", 2, "female");
+    man.click();
+    woman.click();
+    EXPECT_TRUE(woman.selected() && !man.selected());
 }
 
 } // namespace

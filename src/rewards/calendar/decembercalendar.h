@@ -48,6 +48,7 @@ private:
     void draw() override;
     void getDay();
     void checkRemainingTime();
+    void forceClaimDay(int day) { doClaimDay(day, true); }
     void doClaimDay(int day, bool force);
 
     Pending query_;
