@@ -1,6 +1,5 @@
 import QtQuick
 import Dunvarel.Ui
-import Dunvarel.Rewards
 
 // A round picture above a caption.
 Tappable {
@@ -14,10 +13,26 @@ Tappable {
     width: 132
     height: 134
 
-    Pulse {
-        id: pulse
+    // A few beats only, so that an idle game draws no frames.
+    SequentialAnimation {
+        running: root.calling && Theme.animated
+        loops: 6
+        alwaysRunToEnd: true
 
-        running: root.calling
+        NumberAnimation {
+            target: drawing
+            property: "scale"
+            to: 1.18
+            duration: 400
+            easing.type: Easing.InOutSine
+        }
+        NumberAnimation {
+            target: drawing
+            property: "scale"
+            to: 1
+            duration: 400
+            easing.type: Easing.InOutSine
+        }
     }
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -34,7 +49,6 @@ Tappable {
 
             anchors.centerIn: parent
             size: 88
-            scale: pulse.value
         }
     }
     Rectangle {

@@ -127,7 +127,7 @@ void decemberCalendar::doClaimDay(int day, bool force)
         .then(this, [this, day](const Reply&) { claimed_.insert(day); })
         .failed(this, [this, day](const Reply& reply) {
             if (reply.refusal() && reply.code() == missedDay)
-                messages::printDialogPopup(whileAlive(this, [this, day] { forceClaimDay(day); }), {},
-                                           reply.message(), "OK");
+                messages::printDialogPopup(whileAlive(this, [this, day] { forceClaimDay(day); }), {}, reply.message(),
+                                           "OK");
         });
 }

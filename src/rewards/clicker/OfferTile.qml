@@ -18,7 +18,7 @@ Card {
         id: drawing
 
         y: Math.round((parent.height - height - (stars.visible ? stars.height : 0)) / 2)
-        size: 104
+        size: 92
         name: root.entry.picture
     }
     Stars {
@@ -28,7 +28,7 @@ Card {
         anchors.horizontalCenter: drawing.horizontalCenter
         visible: value > 0
         value: root.entry.stars
-        size: 21
+        size: 19
     }
     ColumnLayout {
         anchors.fill: parent

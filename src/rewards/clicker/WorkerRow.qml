@@ -18,7 +18,7 @@ Card {
         id: portrait
 
         objectName: "run"
-        width: 164
+        width: Math.round(Math.min(250, 1.5 * height))
         height: parent.height
         text: root.view.name
         interactive: root.view.idle

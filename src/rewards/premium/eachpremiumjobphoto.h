@@ -15,7 +15,10 @@ public:
         QString photoGender;
     };
 
-    SHOWN(QString, photo) { return photo_; }
+    SHOWN(QString, photo)
+    {
+        return photo_;
+    }
     SHOWN(bool, selected);
 
     Q_INVOKABLE void updateUI(const QString& sprite, int id, const QString& gender);
