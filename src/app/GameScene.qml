@@ -1,6 +1,7 @@
 import QtQuick
 import Dunvarel.Buildings
 import Dunvarel.Rewards
+import Dunvarel.Social
 
 // What lies below the windows in the game scene.
 Item {
@@ -12,5 +13,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.rightMargin: 44
         anchors.bottomMargin: 16
+    }
+    MiniChat {
     }
 }

@@ -23,6 +23,7 @@ Application::Application() : engine_(std::make_unique<QQmlApplicationEngine>())
     wireStaff();
     wireFleet();
     wireDispatch();
+    wireSocial();
 
     engine_->addImportPath("qrc:/qt/qml");
     engine_->addImageProvider("art", new ArtProvider);

@@ -17,6 +17,11 @@ struct Account {
     FIELD(Int, email_rewarded)
     /// 1 for the people who come with a new world. They have no password.
     FIELD(Int, sample)
+    /// Until when a moderator has shut the player out of the chat or of the whole game, and why.
+    FIELD(Int, ban_chat_time)
+    FIELD(Text, ban_chat_reason)
+    FIELD(Int, ban_user_time)
+    FIELD(Text, ban_user_reason)
 };
 
 struct Session {

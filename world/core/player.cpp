@@ -257,6 +257,9 @@ void Player::catchUp()
 
 void Player::arrive()
 {
+    if (const Account mine = account(); mine.ban_user_time > now)
+        throw Refusal{{"account_banned",
+                       {{"hours", (mine.ban_user_time - now + hour - 1) / hour}, {"reason", mine.ban_user_reason}}}};
     const auto language = std::ranges::find(languages, world.region.request.lang);
     db.run("UPDATE players SET seen_at = ?, lang = ? WHERE id = ?", now,
            language == languages.end() ? languages.front() : *language, id);

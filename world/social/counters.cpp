@@ -25,9 +25,23 @@ Reply newestChatLine(Player& player, const Form& form)
                                   player.world.id, player.user().part_id, form.numberInPath()));
 }
 
-Reply getOnlinePlayers(Player& player, const Form&)
+Reply getOnlinePlayers(Player& player, const Form& form)
 {
-    return bare(player.world.playersOnline());
+    if (form.textOr("print", "") != "1")
+        return bare(player.world.playersOnline());
+    return success({{"users", player.db.rows("SELECT seen_at AS last_online, user_id, avatar, username FROM players p "
+                                             "JOIN accounts a ON a.id = user_id JOIN companies c ON c.id = p.id "
+                                             "WHERE p.world_id = ? AND seen_at > ? ORDER BY seen_at DESC, user_id",
+                                             player.world.id, player.now - day)}});
+}
+
+Reply getNotifications(Player& player, const Form&)
+{
+    auto notifications = player.db.all<Notification>("company_id = ? ORDER BY last_update DESC, id DESC", player.id);
+    for (Notification& entry : notifications)
+        entry.notification = player.translate(entry.notification);
+    player.db.run("UPDATE notifications SET read = 1 WHERE company_id = ?", player.id);
+    return success({{"notifications", notifications}});
 }
 
 const Feature feature("social/counters", [](Module& module) {
@@ -37,6 +51,7 @@ const Feature feature("social/counters", [](Module& module) {
     module.serveAnyPlayer(Server::Messages, "prvMsgs/user*", unreadMessages);
     module.serveAnyPlayer(Server::Messages, "chat/chat*", newestChatLine);
     module.serveAnyPlayer(Server::Logistics, "custom/getOnlinePlayers.php", getOnlinePlayers);
+    module.serveAnyPlayer(Server::Logistics, "getNotifications", getNotifications);
 });
 
 } // namespace

@@ -14,6 +14,8 @@ struct PrivateMessage {
     FIELD(Text, conversation)
     FIELD(Int, time)
     FIELD(Int, readed)
+    /// 1 when `text` is a stored Message. What a player typed is never read as one.
+    FIELD(Int, translated)
 };
 
 struct ChatLine {
@@ -25,6 +27,26 @@ struct ChatLine {
     FIELD(Int, user_id)
     FIELD(Text, message)
     FIELD(Int, date)
+};
+
+/// A friendship or the request for one, by user ids. `friend1` is who asked.
+struct Friendship {
+    RECORD("friendships")
+    FIELD(Int, world_id)
+    FIELD(Int, friend1)
+    FIELD(Int, friend2)
+    FIELD(Int, accepted)
+    FIELD(Int, asked_at)
+};
+
+/// A seat taken in a friend's coffee house, by user ids. Once collected it is free, but its visitor still has to wait.
+struct Visit {
+    RECORD("visits")
+    FIELD(Int, world_id)
+    FIELD(Int, host)
+    FIELD(Int, visitor_id)
+    FIELD(Int, collected)
+    FIELD(Int, time)
 };
 
 } // namespace world

@@ -29,3 +29,4 @@ void wireStaff();
 void wireFleet();
 void wireDispatch();
 void wireRewards();
+void wireSocial();
