@@ -24,6 +24,7 @@ Window {
         PanelLayer {
             id: panels
 
+            objectName: "panelLayer"
             // The header stays usable above a window, unless that is modal.
             z: modal ? 2 : 0
         }
@@ -31,6 +32,12 @@ Window {
             anchors.fill: parent
             z: 1
             source: Panels.scene === "Game" ? Panels.source("App/GameOverlay") : ""
+        }
+        Loader {
+            anchors.fill: parent
+            // Toasts stay bright above the tutorial, but its arrow has to reach a dialog's button.
+            z: Messages.dialog.open ? 5 : 3
+            source: Panels.scene === "Game" ? Panels.source("Startup/TutorialOverlay") : ""
         }
         MessageLayer {
             z: 4

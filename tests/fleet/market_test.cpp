@@ -36,6 +36,7 @@ TEST_F(Fleet, AFailedReloadLeavesNothingToBuy)
 
 TEST_F(Fleet, OnlyAUsedTruckFinishesTheTutorial)
 {
+    QObject::disconnect(&entries(), &Entries::getTutorial, nullptr, nullptr); // Its overlay would take the taps.
     User::me.tutorial = 0;
     openBuilding(BuildingType::Garage, 4);
     for (const auto& [door, posts] : {std::pair{"buy_new_city_truck", 0}, {"buy_used_long_truck", 1}}) {

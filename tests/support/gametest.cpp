@@ -226,7 +226,7 @@ void GameTest::scrollTo(QQuickItem* target)
     for (auto* view = target->parentItem(); view; view = view->parentItem()) {
         if (!view->inherits("QQuickFlickable"))
             continue;
-        const QPointF middle = target->mapToItem(view, target->boundingRect().center());
+        const QPointF middle = target->mapToItem(view, QRectF({}, target->size()).center());
         const auto bringIn = [view](const char* offset, double at, double extent) {
             if (at < 0 || at > extent)
                 view->setProperty(offset, view->property(offset).toDouble() + at - extent / 2);
@@ -240,7 +240,7 @@ void GameTest::tap(const QString& path)
 {
     auto* target = item(path);
     scrollTo(target);
-    QTest::mouseClick(window(), Qt::LeftButton, {}, target->mapToScene(target->boundingRect().center()).toPoint());
+    QTest::mouseClick(window(), Qt::LeftButton, {}, target->mapToScene(QRectF({}, target->size()).center()).toPoint());
     settle();
 }
 

@@ -2,6 +2,7 @@
 #include "core/header/headerui.h"
 #include "core/session/user.h"
 #include "startup/prompts/reminders.h"
+#include "startup/tutorial/tutorial.h"
 
 void wireStartup()
 {
@@ -14,6 +15,11 @@ void wireStartup()
     auto* reminders = &processState<Reminders>();
     QObject::connect(&entries(), &Entries::gameSceneStarted, reminders, &Reminders::rateGame);
     QObject::connect(header, &HeaderUI::refreshed, reminders, &Reminders::remind);
+
+    auto* tutorial = &processState<Tutorial>();
+    QObject::connect(&entries(), &Entries::getTutorial, tutorial, &Tutorial::getTutorial);
+    QObject::connect(&entries(), &Entries::tutorialCheck, tutorial, &Tutorial::tutorialCheck);
+    QObject::connect(&entries(), &Entries::getTruckBonusWithDelay, tutorial, &Tutorial::getTruckBonusWithDelay);
 
     answerWithPanel(&Entries::openSettings, "Startup/SettingsWindow");
     answerWithPanel(&Entries::openCompanyPopup, "Startup/CompanyPopup");

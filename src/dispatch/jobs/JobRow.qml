@@ -166,6 +166,9 @@ Card {
             GameButton {
                 id: load
 
+                // The tutorial passes over such a job.
+                readonly property bool needsLicence: root.entry.fragile || root.entry.danger
+
                 objectName: "loadButton"
                 anchors.fill: parent
                 visible: root.loadable && root.entry.fits

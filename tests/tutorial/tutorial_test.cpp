@@ -1,0 +1,168 @@
+#include "core/screens/panels.h"
+#include "core/session/ui.h"
+#include "tests/tutorial/tutorialtest.h"
+
+namespace {
+
+class TutorialPlay : public Newcomer<GameTest> {};
+
+class WholeRoad : public TutorialPlay, public testing::WithParamInterface<std::pair<int, int>> {};
+
+} // namespace
+
+TEST_P(WholeRoad, fromTheFirstStartToTheFirstMoney)
+{
+    resize(GetParam().first, GetParam().second);
+    advance(2200ms);
+    for (const char* control : {"selectEu", "lang_en", "createNew"})
+        tap(control);
+    type("user", "mira");
+    tap("nextEasy");
+    type("pass1", "secret1");
+    type("pass2", "secret1");
+    tap("nextEasy");
+    type("name", "Holt Haulage");
+    for (const char* control : {"checkCompanyName", "eachCity#1/select", "eachCity/select"})
+        tap(control);
+
+    EXPECT_EQ(text("tutorial/speech"), labels::tutorial[0]);
+    tap("tutorial/next");
+    UI::updateHeader();
+    EXPECT_EQ(text("tutorial/speech"), "You just created the company \nHolt Haulage");
+    for (int next = 1; next <= lastStep; ++next) {
+        EXPECT_EQ(network.count("truckBonus"), next > 28 ? 1 : 0);
+        playTo(next);
+        ASSERT_EQ(step(), next);
+    }
+    EXPECT_EQ(User::trucks.size(), 2);
+    advance(7s);
+    EXPECT_EQ(info(), "A welcome gift: a Korvath K340 is waiting in your garage!");
+    for (int said = 22; said <= 25; ++said) {
+        emit entries().tutorialCheck("eachOwnDispatcher.doChangeDrivingStyleWait");
+        EXPECT_EQ(text("tutorial/speech"), labels::tutorial[said]);
+        tap("tutorial/next");
+    }
+    EXPECT_FALSE(shown("tutorial"));
+    EXPECT_EQ(User::trucks[0].plate, "MIRA 1");
+
+    const qint64 money = User::company.money;
+    const QString header = text("headerMoney");
+    for (int minutes = 0; minutes < 10 && !shown("unloadBtn"); ++minutes)
+        advance(1min);
+    tap("unloadBtn");
+    tap("unloadWithoutVideo");
+    EXPECT_GT(User::company.money, money);
+    EXPECT_NE(text("headerMoney"), header);
+    advance(6s);
+    EXPECT_EQ(network.count("truckBonus"), 1);
+
+    const qint64 earned = User::company.money;
+    restart();
+    login({"mira", "secret1", "eu", true});
+    EXPECT_EQ(User::company.money, earned);
+    EXPECT_EQ(User::trucks.size(), 2);
+    EXPECT_FALSE(shown("tutorial"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, WholeRoad, testing::Values(std::pair(1600, 900), std::pair(1024, 768)));
+
+TEST_F(TutorialPlay, admitsOnlyWhatTheStepNeeds)
+{
+    beginWithCompany();
+    playTo(1);
+    tap("building_garage");
+    emit entries().tutorialCheck("eachBuilding.garage");
+    EXPECT_FALSE(shown("buildingWindow"));
+    EXPECT_EQ(step(), 1);
+
+    press(Qt::Key_Return);
+    press(Qt::Key_Escape);
+    tap("buildingWindow/close");
+    EXPECT_TRUE(shown("buildingWindow"));
+    EXPECT_EQ(step(), 2);
+
+    playTo(plateStep);
+    tap("GeneralDialogPopupBtn2");
+    EXPECT_TRUE(dialog().open);
+    obey();
+    tap("custom_plate_cancel");
+    EXPECT_TRUE(shown("register_plate_panel"));
+}
+
+TEST_F(TutorialPlay, standsAsideForOtherPopups)
+{
+    beginWithCompany();
+    playTo(3);
+    Panels::open("Startup/EmailPrompt");
+    EXPECT_FALSE(shown("tutorial"));
+    Panels::close("Startup/EmailPrompt");
+    messages::printAlertPopup("News", "Read me");
+    confirm();
+    EXPECT_FALSE(dialog().open);
+    EXPECT_EQ(step(), 3);
+    playTo(4);
+}
+
+TEST_F(TutorialPlay, refusalsAndCancelledDialogsNeitherStrandNorSkip)
+{
+    beginWithCompany();
+    const QStringList operations{"getDriversList",
+                                 "hireDriver",
+                                 "getAvailableTrucks",
+                                 "buyUsedTruck",
+                                 "buyTrailer",
+                                 "attachTrailer",
+                                 "addNewDriver",
+                                 "registerTruck",
+                                 "getTransports",
+                                 "loadTruck",
+                                 "truckBonus",
+                                 "custom/switchDrivers.php",
+                                 "custom/drivingStyle.php"};
+    for (const auto& operation : operations)
+        network.refuse(operation, "No");
+    for (const int withDialog : {11, plateStep, 27}) {
+        playTo(withDialog);
+        tap("dialog/close");
+        EXPECT_FALSE(dialog().open);
+        EXPECT_EQ(step(), withDialog);
+    }
+    playTo(lastStep);
+    ASSERT_EQ(User::trucks.size(), 1);
+    EXPECT_EQ(User::drivers.size(), 2);
+    EXPECT_NE(User::trucks[0].driver2, 0);
+    EXPECT_NE(User::trucks[0].driving_style, 0);
+    EXPECT_EQ(network.count("custom/switchDrivers.php"), 2);
+}
+
+TEST_F(TutorialPlay, aRestartAsksForNothingTwice)
+{
+    beginWithCompany();
+    playTo(3);
+    obey();
+    relogin();
+    EXPECT_EQ(text("tutorial/speech"), labels::tutorial[0]);
+    network.refuse("finishTutorial", "No");
+    playTo(9);
+    relogin();
+    playTo(lastStep);
+    EXPECT_EQ(User::drivers.size(), 2);
+    EXPECT_EQ(network.count("buyUsedTruck"), 1);
+}
+
+TEST_F(TutorialPlay, theBonusTruckComesOnceToOneWhoLeftEarly)
+{
+    loginAsNewcomer();
+    for (const int run : {1, 2}) {
+        emit entries().getTruckBonusWithDelay();
+        advance(5900ms);
+        EXPECT_EQ(network.count("truckBonus"), run - 1);
+        advance(100ms);
+        EXPECT_EQ(network.count("truckBonus"), run);
+        EXPECT_EQ(User::me.bonus_truck, 1);
+        EXPECT_EQ(User::trucks.size(), 1);
+        EXPECT_EQ(info().isEmpty(), run == 2);
+        EXPECT_EQ(warning(), "");
+        expectAgreesWithFreshLogin();
+    }
+}
