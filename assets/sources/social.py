@@ -57,7 +57,8 @@ def coffee_house():
             tint = mix("#EBC48C", "#DDAE70", (row * 3 + column * 2) % 5 / 5)
             boards.append(rect(column * 220 + row % 3 * 74 + 1, row * 50 + 1, 218, 48, tint))
     rug = [rect(170, 165, 760, 370, "#1B8A80", 185), rect(186, 181, 728, 338, "#F6E7C4", 169), rect(194, 189, 712, 322, TEAL, 161)]
-    save("coffee/floor", 1100, 700, rect(0, 0, 1100, 700, "#C99858"), boards, rug, plant(60, 150), plant(1040, 150), plant(60, 550), plant(1040, 550))
+    save("coffee/floor", 1100, 700, rect(0, 0, 1100, 700, "#C99858"), boards, rug)
+    save("coffee/plant", 140, 140, plant(70, 70))
 
     buns = [circle(x, y, 15, colour) + circle(x, y, 5, WHITE) for x, y, colour in ((278, 98, PINK), (308, 96, BREW), (294, 122, AMBER))]
     save(

@@ -40,6 +40,8 @@ Card {
                     id: offer
 
                     required property boostOffer entry
+                    // In a tall window the picture stands above the words.
+                    readonly property bool stacked: root.height > 280
 
                     objectName: entry.type
                     Layout.fillWidth: true
@@ -50,11 +52,15 @@ Card {
                     text: entry.title
                     onClicked: root.picked(entry.type)
 
-                    RowLayout {
+                    GridLayout {
                         anchors.fill: parent
-                        spacing: Theme.tight
+                        columns: offer.stacked ? 1 : 2
+                        columnSpacing: Theme.tight
+                        rowSpacing: 0
 
                         Picture {
+                            Layout.fillWidth: offer.stacked
+                            Layout.fillHeight: true
                             name: offer.entry.picture
                             size: 92
                         }
@@ -64,14 +70,18 @@ Card {
 
                             Strong {
                                 Layout.fillWidth: true
-                                Layout.preferredHeight: 46
+                                Layout.preferredHeight: offer.stacked ? 32 : 46
+                                centered: offer.stacked
                                 text: offer.entry.title
                                 fit: true
                             }
                             Caption {
+                                Layout.fillWidth: true
                                 text: offer.entry.duration
+                                centered: offer.stacked
                             }
                             Chip {
+                                Layout.alignment: offer.stacked ? Qt.AlignHCenter : Qt.AlignLeft
                                 picture: "icons/coffee"
                                 text: offer.entry.price
                                 tone: offer.entry.affordable ? Theme.amber : Theme.red

@@ -23,7 +23,14 @@ Item {
         Picture {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            name: "base/coffee_house"
+            name: "backdrops/stage"
+            crop: true
+            radius: Theme.pictureRadius
+
+            Picture {
+                anchors.fill: parent
+                name: "base/coffee_house"
+            }
         }
         Caption {
             Layout.fillWidth: true

@@ -35,6 +35,18 @@ Item {
                 crop: true
                 radius: Theme.cardRadius
             }
+            Repeater {
+                model: 4
+
+                Picture {
+                    required property int index
+
+                    x: index % 2 === 0 ? Theme.gap : room.width - width - Theme.gap
+                    y: index < 2 ? Theme.gap : room.height - height - Theme.gap
+                    size: 130 * room.unit
+                    name: "coffee/plant"
+                }
+            }
             Picture {
                 anchors.centerIn: parent
                 width: 580 * room.unit
