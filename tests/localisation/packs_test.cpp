@@ -44,6 +44,13 @@ TEST_F(Packs, everyPackHasTheEnglishKeysAndPlaceholders)
     }
 }
 
+TEST_F(Packs, romanianIsWrittenWithoutDiacritics)
+{
+    const auto texts = LanguagePack("ro").texts();
+    for (const QString& text : texts)
+        EXPECT_EQ(text, text.normalized(QString::NormalizationForm_D));
+}
+
 TEST_F(Packs, unitsFollowTheRegionAndTheCurrencyThePack)
 {
     ENV::metric = false;
