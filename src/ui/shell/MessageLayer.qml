@@ -21,14 +21,17 @@ Item {
     }
     FocusScope {
         readonly property bool open: Messages.dialog.open
+        readonly property bool hasKeys: open && !Messages.waiting
 
         anchors.fill: parent
         opacity: open ? 1 : 0
         visible: opacity > 0
-        onOpenChanged: {
-            if (open)
+        onHasKeysChanged: {
+            if (hasKeys)
                 forceActiveFocus();
         }
+        Keys.onTabPressed: loop.focusEnd(true)
+        Keys.onBacktabPressed: loop.focusEnd(false)
         Keys.onEscapePressed: Messages.answer(-1)
 
         InputShield {
@@ -37,34 +40,40 @@ Item {
             anchors.fill: parent
             color: Theme.dim
         }
-        DialogFrame {
-            id: frame
-            readonly property bool alert: root.dialog.buttons.length === 0
-            readonly property bool twoButtons: root.dialog.buttons.length === 2
+        TabLoop {
+            id: loop
 
-            objectName: "dialog"
-            title: root.dialog.title
-            text: root.dialog.message
-            titleName: alert ? "infoPopupTitle" : "DialogPopupTitle"
-            textName: alert ? "infoPopupMessage" : "DialogPopupMessage"
-            closeText: Labels.more.close
-            onCloseClicked: Messages.answer(-1)
-            buttons: [
-                GameButton {
-                    objectName: frame.twoButtons ? "GeneralDialogPopupBtn1" : "OKGeneralDialogPopup"
-                    text: frame.alert ? Labels.ok : root.dialog.buttons[0]
-                    kind: root.dialog.spendsKrz ? "premium" : "primary"
-                    picture: root.dialog.spendsKrz ? "icons/gem" : ""
-                    onClicked: Messages.answer(0)
-                },
-                GameButton {
-                    objectName: "GeneralDialogPopupBtn2"
-                    visible: frame.twoButtons
-                    text: frame.twoButtons ? root.dialog.buttons[1] : ""
-                    kind: "secondary"
-                    onClicked: Messages.answer(1)
-                }
-            ]
+            anchors.fill: parent
+
+            DialogFrame {
+                id: frame
+                readonly property bool alert: root.dialog.buttons.length === 0
+                readonly property bool twoButtons: root.dialog.buttons.length === 2
+
+                objectName: "dialog"
+                title: root.dialog.title
+                text: root.dialog.message
+                titleName: alert ? "infoPopupTitle" : "DialogPopupTitle"
+                textName: alert ? "infoPopupMessage" : "DialogPopupMessage"
+                closeText: Labels.more.close
+                onCloseClicked: Messages.answer(-1)
+                buttons: [
+                    GameButton {
+                        objectName: frame.twoButtons ? "GeneralDialogPopupBtn1" : "OKGeneralDialogPopup"
+                        text: frame.alert ? Labels.ok : root.dialog.buttons[0]
+                        kind: root.dialog.spendsKrz ? "premium" : "primary"
+                        picture: root.dialog.spendsKrz ? "icons/gem" : ""
+                        onClicked: Messages.answer(0)
+                    },
+                    GameButton {
+                        objectName: "GeneralDialogPopupBtn2"
+                        visible: frame.twoButtons
+                        text: frame.twoButtons ? root.dialog.buttons[1] : ""
+                        kind: "secondary"
+                        onClicked: Messages.answer(1)
+                    }
+                ]
+            }
         }
 
         Behavior on opacity  {

@@ -14,7 +14,7 @@ FocusScope {
     property bool closable: true
     property bool dimmed: true
     property bool leaving: false
-    default property alias content: body.data
+    default property alias content: body.content
 
     // Emitted as it begins to close, whoever closed it.
     signal closing
@@ -24,16 +24,9 @@ FocusScope {
             Panels.close(layoutName);
     }
 
-    // Gives the keys to the panel's first control, or to its last.
-    function focusEnd(forward: bool) {
-        const control = (forward ? tabStart : tabEnd).nextItemInFocusChain(forward);
-        if (control !== tabStart && control !== tabEnd)
-            control.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason);
-    }
-
     anchors.fill: parent
     opacity: 0
-    Keys.onTabPressed: focusEnd(true)
+    Keys.onTabPressed: body.focusEnd(true)
     Component.onCompleted: fade.start()
     onLeavingChanged: {
         focus = false;
@@ -65,31 +58,13 @@ FocusScope {
         visible: root.dimmed
         color: Theme.dim
     }
-    // These two send Tab round inside a modal panel, whose surroundings are out of reach.
-    Item {
-        id: tabStart
-
-        activeFocusOnTab: root.modal
-        onActiveFocusChanged: {
-            if (activeFocus)
-                root.focusEnd(false);
-        }
-    }
-    Item {
+    TabLoop {
         id: body
 
         y: 24 * (1 - root.opacity)
         width: root.width
         height: root.height
-    }
-    Item {
-        id: tabEnd
-
-        activeFocusOnTab: root.modal
-        onActiveFocusChanged: {
-            if (activeFocus)
-                root.focusEnd(true);
-        }
+        closed: root.modal
     }
     // Disabling the panel instead would grey its buttons as it fades.
     InputShield {

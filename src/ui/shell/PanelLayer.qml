@@ -23,11 +23,13 @@ FocusScope {
                 Panels.close(layout);
                 return;
             }
+            const below = root.panels;
             const panel = component.createObject(root, Object.assign({
                         "layoutName": layout
                     }, properties));
-            root.panels = root.panels.concat([panel]);
             // Its screen may have closed it, or opened another on top, as it started.
+            const above = root.panels.filter(other => !below.includes(other));
+            root.panels = root.panels.filter(other => below.includes(other)).concat([panel], above);
             if (Panels.isOpen(layout))
                 root.focusTop();
             else
