@@ -1,11 +1,12 @@
 include(GNUInstallDirs)
 
-# The game looks for its local world beside itself.
+# The game looks for its local world beside itself, and for its settings in ../share/dunvarel.
 install(TARGETS dunvarel dunvarel-world)
 install(FILES packaging/dunvarel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES assets/art/icons/logo.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME dunvarel.svg)
-install(FILES README.md docs/settings.md config/local.ini DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/dunvarel)
+install(FILES config/local.ini DESTINATION share/dunvarel)
+install(FILES README.md docs/settings.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/dunvarel)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dunvarel)

@@ -33,8 +33,7 @@ QStringList worldArguments(const Options& options)
 {
     const QString standard = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QStringList arguments{"--data", (options.dataFolder.isEmpty() ? standard : options.dataFolder) + "/world"};
-    if (!options.settingsFile.isEmpty())
-        arguments << "--settings" << options.settingsFile;
+    arguments << "--settings" << options.settingsFile;
     if (!options.time.isEmpty())
         arguments << "--time" << options.time;
     return arguments;

@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -73,7 +74,9 @@ Options Options::read(const QStringList& arguments)
         refuse("--time takes a unix time in seconds");
 
     Options options{{}, parser.value("settings"), parser.value("data"), parser.value("time")};
-    options.settings = readSettings(parser.isSet("settings") ? options.settingsFile : ":/config/local.ini");
+    if (!parser.isSet("settings"))
+        options.settingsFile = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/dunvarel/local.ini");
+    options.settings = readSettings(options.settingsFile);
     check(options);
     return options;
 }

@@ -16,7 +16,7 @@ Settings::Settings(std::string_view ini)
         ++number;
         const Text line = trimmed(written);
         const size_t equals = line.find('=');
-        if (line.empty() || line.starts_with(';'))
+        if (line.empty() || line.starts_with(';') || line.starts_with('#'))
             continue;
         if (line.starts_with('[') && line.ends_with(']'))
             section = line.substr(1, line.size() - 2);
