@@ -122,6 +122,20 @@ TEST_F(Buildings, anUnmetRequirementWarnsButStillAsksTheServer)
     EXPECT_EQ(garage.current_points, 15);
 }
 
+TEST_F(Buildings, theKeysStayInsideAQuestion)
+{
+    login();
+    openGarage({.level = 1, .current_points = 10, .next_level_points = 10});
+    tap("upgradeButton");
+    for (const char* next : {"dialog/close", "OKGeneralDialogPopup", "dialog/close"}) {
+        press(Qt::Key_Tab);
+        EXPECT_TRUE(item(next)->hasActiveFocus()) << next;
+    }
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(dialog().open);
+    EXPECT_TRUE(shown("buildingWindow"));
+}
+
 TEST_F(Buildings, aReplyReachesItsOwnBuildingAfterTheWindowHasClosed)
 {
     login();

@@ -24,9 +24,15 @@ TEST_F(Gallery, buildingStates)
     show(BuildingType::FuelStation, {.current_points = 2, .next_level_points = 5}, "building-not-built");
     User::buildingOf(BuildingType::Headquarter)->level = 1;
     show(BuildingType::Garage, {.level = 4, .current_points = 30, .next_level_points = 30}, "building-requirement");
+    tap("upgradeButton");
+    shot("building-upgrade-dialog");
+    press(Qt::Key_Escape);
     User::me.clock = 0;
     show(BuildingType::Garage, {.level = 1, .current_points = 3, .next_level_points = 10}, "building-no-clock-points");
     show(BuildingType::Warehouse, {.working_finish = startTime + 5000, .working_level = 1}, "building-in-progress");
+    tap("finish_now");
+    shot("building-skip-dialog");
+    press(Qt::Key_Escape);
     show(BuildingType::Dispatcher, {.level = 5}, "building-last-level");
     tap("close");
     shot("base-with-plots");

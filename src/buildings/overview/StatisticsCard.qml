@@ -12,6 +12,8 @@ Card {
     required property BuildingOverview overview
     property bool showsLevels: false
     readonly property int count: overview.statistics.count
+    // Told by the window: a grid ignores a change of its columns that comes while it is being laid out.
+    readonly property bool tall: Window.height > 0.7 * Window.width
     readonly property var tones: [Theme.slate, Theme.green, Theme.orange, Theme.blue]
 
     padding: 20
@@ -36,7 +38,7 @@ Card {
         GridLayout {
             id: grid
 
-            columns: root.count > 6 ? 4 : root.count > 4 ? 3 : 2
+            columns: root.count > 6 && !root.tall ? 4 : root.count > 4 ? 3 : 2
             columnSpacing: Theme.gap
             rowSpacing: Theme.gap
 
@@ -59,15 +61,17 @@ Card {
             }
         }
     }
-    RowLayout {
+    GridLayout {
         objectName: "lvl0"
         anchors.fill: parent
         visible: root.overview.look.level === 0
-        spacing: Theme.margin
+        columns: root.tall ? 1 : 2
+        columnSpacing: Theme.margin
 
         Picture {
+            Layout.alignment: Qt.AlignCenter
             name: root.overview.look.picture
-            size: Math.round(root.width * 0.28)
+            size: Math.round(root.tall ? root.height * 0.45 : root.width * 0.28)
         }
         ColumnLayout {
             spacing: Theme.tight
@@ -75,14 +79,16 @@ Card {
             Figure {
                 Layout.fillWidth: true
                 text: Labels.lvl0_warning
+                centered: root.tall
             }
             Body {
                 objectName: "lvl0_info"
                 Layout.fillWidth: true
-                Layout.preferredHeight: root.height - 130
+                Layout.preferredHeight: Math.round(root.tall ? root.height * 0.55 : root.height) - 130
                 verticalAlignment: Text.AlignTop
                 text: root.overview.look.introduction
                 color: Theme.muted
+                centered: root.tall
                 fit: true
             }
         }
