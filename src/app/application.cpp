@@ -21,6 +21,7 @@ Application::Application() : engine_(std::make_unique<QQmlApplicationEngine>())
     wireBuildings();
     wireRewards();
     wireStaff();
+    wirePartnership();
     wireFleet();
     wireDispatch();
     wireSocial();

@@ -52,8 +52,14 @@ void BuildingFrame::draw()
     // What a building does is not on offer before it is built.
     if (User::buildingLevel(type) == 0)
         return;
+    const bool forMembers = type == BuildingType::Partnership;
+    if (forMembers && User::me.part_id == 0)
+        return;
     for (const auto& more : kind.tabs)
         tabs_.append(QVariantMap{{"number", tabs_.size() + 1}, {"text", *more.caption}, {"icon", more.icon}});
+    // The last one is the settings, which need their right.
+    if (forMembers && !User::me.part_perms.contains('s'))
+        tabs_.removeLast();
 }
 
 QString BuildingFrame::picture() const

@@ -26,6 +26,7 @@ inline void answerWithPanel(void (Entries::*entry)(int), const QString& layout, 
 void wireStartup();
 void wireBuildings();
 void wireStaff();
+void wirePartnership();
 void wireFleet();
 void wireDispatch();
 void wireRewards();

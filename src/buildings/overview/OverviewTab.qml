@@ -8,8 +8,10 @@ RowLayout {
     id: root
 
     property alias type: overview.type
-    // A layout that takes the place of the building's portrait.
+    // A layout that takes the place of the building's portrait while its state is "beside", and of the whole
+    // overview while it is "alone".
     property url aside
+    readonly property string asideState: (asideLoader.item as Item)?.state ?? ""
 
     spacing: Theme.margin
 
@@ -26,11 +28,13 @@ RowLayout {
         id: asideLoader
 
         Layout.fillHeight: true
-        Layout.preferredWidth: Math.round(root.width * 0.45)
-        visible: String(root.aside) !== ""
+        Layout.fillWidth: root.asideState === "alone"
+        Layout.preferredWidth: Math.round(root.width * 0.4)
+        visible: root.asideState !== ""
         source: root.aside
     }
     ColumnLayout {
+        visible: root.asideState !== "alone"
         spacing: Theme.gap
 
         NextLevelCard {

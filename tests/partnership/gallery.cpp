@@ -1,0 +1,42 @@
+#include "tests/support/gametest.h"
+
+TEST_F(Gallery, partnership)
+{
+    login();
+    openBuilding(BuildingType::Partnership);
+    shot("partnership-status");
+    tap("tab2");
+    shot("partnership-season");
+    tap("eachPartLeaderboard#1");
+    shot("partnership-profile");
+    tap("partnershipProfile/close");
+    tap("tab3");
+    shot("partnership-members");
+    tap("editButton#2");
+    shot("partnership-member-rights");
+    tap("invitations_sent");
+    shot("partnership-invitations");
+    tap("requests_received");
+    shot("partnership-requests");
+    tap("tab4");
+    shot("partnership-wildcards");
+    tap("tab5");
+    shot("partnership-contracts");
+    tap("logsButton");
+    shot("partnership-log");
+    tap("tab6");
+    tap("bidButton#1");
+    confirm();
+    shot("partnership-auctions");
+    tap("historyButton");
+    shot("partnership-history");
+    tap("tab7");
+    shot("partnership-settings");
+    tap("deletePartButton");
+    shot("partnership-deletion");
+    tap("askDeletePart");
+    confirm();
+    shot("partnership-founding");
+    tap("Invitation_part_6");
+    shot("partnership-invited");
+}
