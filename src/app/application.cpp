@@ -22,6 +22,8 @@ Application::Application() : engine_(std::make_unique<QQmlApplicationEngine>())
     wireRewards();
     wireStaff();
     wirePartnership();
+    wireWarehouse();
+    wireFinance();
     wireFleet();
     wireDispatch();
     wireSocial();

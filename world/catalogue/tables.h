@@ -16,6 +16,8 @@ namespace tables {
 
 constexpr Int mostClockPoints = 10;
 constexpr Int krzPerSkippedHour = 10;
+/// Of every company's base; it adds to each city delivery.
+constexpr Int kmFromCityCentre = 3;
 
 // By level of the building, from 1; read them with `at`.
 constexpr std::array<Int, 10> driversLimit{20, 60, 120, 200, 300, 400, 600, 800, 1000, 1200};

@@ -17,6 +17,12 @@ struct CompanyFounded {};
 /// The company is about to be deleted. Its rows in tables declared with `ownedTable` go by themselves.
 struct CompanyClosing {};
 
+/// The headquarter has been moved to another city.
+struct CompanyMoved {};
+
+/// The reply being made tells the game the company's money, with all that has been charged so far.
+struct BalanceReported {};
+
 struct LevelReached {
     Int level;
 };

@@ -9,16 +9,6 @@ namespace {
 
 constexpr size_t jobsPerCity = 14;
 
-bool fits(const Text& trailers, Int type)
-{
-    return trailers.find(std::to_string(type)) != Text::npos;
-}
-
-bool needsNoLicence(const auto& cargo)
-{
-    return !cargo.fragile && !cargo.danger && !cargo.oversized;
-}
-
 /// The cargos that anybody may carry on this kind of trailer.
 std::vector<Cargo> plainCargos(Int trailerType)
 {
@@ -66,49 +56,6 @@ Reply getTransports(Player& player, const Form& form)
     const Int city = player.world.city(form.integer("city_from")).id;
     restock(player.world, city);
     return success({{"transports", offers(player, city)}});
-}
-
-struct Load {
-    float quantity = 0;
-    float weight = 0;
-};
-
-float rounded(float number, double scale)
-{
-    return float(std::nearbyint(double(number) * scale) / scale);
-}
-
-/// In single precision and in the game's own order, since the player is paid what the board shows.
-Load loadOf(const Truck& truck, const Trailer& trailer, const Job& job)
-{
-    Load load;
-    if (job.load_type == "t")
-        load = {float(trailer.capacity), float(trailer.capacity)};
-    else if (job.load_type == "v")
-        load = {float(trailer.volume), float(trailer.volume) * float(job.weight_vol) / 1000};
-    else if (job.load_type == "p")
-        load = {float(trailer.europal), float(trailer.europal) * float(job.weight_pal) / 1000};
-
-    if (const float power = loadPower(truck); load.weight > power) {
-        load = {rounded(power * (load.quantity / load.weight), 100), power};
-        if (job.load_type == "p") {
-            load.quantity = std::floor(load.quantity);
-            load.weight = rounded(load.quantity * float(job.weight_pal) / 1000, 10);
-        }
-    }
-    return load;
-}
-
-/// Only the first of a job's flags asks for its licence, as in the game.
-void requireLicence(const Player& player, const Truck& truck, const Job& job)
-{
-    if (needsNoLicence(job))
-        return;
-    const auto licence = job.fragile  ? &Driver::fragile_license
-                         : job.danger ? &Driver::danger_license
-                                      : &Driver::oversized_license;
-    for (const Driver& driver : crewOf(player, truck))
-        require(driver.*licence > 0, "crew_lacks_licence");
 }
 
 Reply loadTruck(Player& player, const Form& form)

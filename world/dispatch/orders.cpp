@@ -152,6 +152,7 @@ Reply getDistances(Player& player, const Form& form)
 
 Reply getUpdate2(Player& player, const Form&)
 {
+    player.raise(BalanceReported{});
     Xml xml;
     xml.add("user", player.user(), "clock level score=current_score next=next_level total=total_score");
     xml.add("settings", {{"time", player.now}}, "time");

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "world/core/assets.h"
+#include "world/core/haulage.h"
 #include "world/core/module.h"
 
 // What the files of the dispatch feature share.
 namespace world::dispatch {
-
-/// The values of `Truck::driving_style`.
-enum Style : Int { Resting = -1, Stopped, Economic, Normal, Aggressive, VeryFast };
 
 /// The least money with which an empty tank is filled at the roadside.
 constexpr Int leastFuelMoney = 500;
@@ -16,11 +13,6 @@ constexpr Int longestLeg = 1300;
 
 /// The trucks of the field "trucks". Handling several at once takes the premium table, unless `freeForAll`.
 std::vector<Truck> chosenTrucks(const Player& player, const Form& form, bool freeForAll = false);
-/// Refuses unless it is a registered long-haul truck with a driver that stands in a city and is not busy.
-void requireStanding(const Player& player, const Truck& truck);
-void requireMaintained(const Player& player, const Truck& truck);
-/// Refuses when the dispatcher cannot follow one more truck on the road.
-void requireRoomOnRoad(const Player& player);
 
 /// Stops a truck until its driver has slept, after which it goes on in `style`. Not saved.
 void restUntilFit(Player& player, Truck& truck, Int style);

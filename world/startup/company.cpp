@@ -50,8 +50,10 @@ Reply move(Player& player, const Text& name, Int cityId)
                   "AND route_destination = 0",
                   cityId, player.id, company.city_id);
     company.company_name = name;
-    company.city_id = cityId;
+    const bool moved = std::exchange(company.city_id, cityId) != cityId;
     player.db.save(company);
+    if (moved)
+        player.raise(CompanyMoved{});
     return success({{"krz", std::to_string(moveKrz)}, {"city_id", cityId}, {"company_name", name}});
 }
 

@@ -59,6 +59,7 @@ Reply makeLogin2(World& world, const Form& form)
 {
     Player player = world.enter(authenticate(world.region, form.text("username"), md5(form.text("password"))));
     player.arrive();
+    player.raise(BalanceReported{});
 
     const Text token = newToken();
     player.add(Session{.user_id = player.userId, .token_digest = tokenDigest(token)});

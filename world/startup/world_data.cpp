@@ -42,8 +42,7 @@ Json profileJson(const Player& player)
 
 Json locationJson(const Player& player)
 {
-    constexpr Int kmFromCityCentre = 3;
-    return {{"id", player.id}, {"distance", kmFromCityCentre}};
+    return {{"id", player.id}, {"distance", tables::kmFromCityCentre}};
 }
 
 template <Record R>

@@ -25,6 +25,8 @@ inline void answerWithPanel(void (Entries::*entry)(int), const QString& layout, 
 // Each feature has a file here that puts its screens into the buildings' tabs and answers its entry points.
 void wireStartup();
 void wireBuildings();
+void wireWarehouse();
+void wireFinance();
 void wireStaff();
 void wirePartnership();
 void wireFleet();

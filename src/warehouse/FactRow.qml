@@ -1,0 +1,7 @@
+import QtQuick.Layouts
+import Dunvarel.Ui
+
+InfoRow {
+    Layout.fillHeight: true
+    divider: true
+}
