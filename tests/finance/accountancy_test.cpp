@@ -19,8 +19,10 @@ TEST_F(FinanceTexts, TimesChangeTheirUnitAtTheEdges)
 TEST_F(Accountancy, ALoanAndTheTaxShowInTheTransactionsAndTheChart)
 {
     login();
-    world.sql("DELETE FROM ledger; UPDATE buildings SET level = 2; UPDATE players SET total_score = 100; "
-              "UPDATE companies SET money = 50000, trucks = 10");
+    for (const char* statement :
+         {"DELETE FROM ledger", "UPDATE buildings SET level = 2", "UPDATE players SET total_score = 100",
+          "UPDATE companies SET money = 50000, trucks = 10"})
+        world.sql(statement);
     relogin();
     openBuilding(BuildingType::Accountancy, 3);
     tap("days15");

@@ -10,7 +10,7 @@ Series series(const QString& name, const QList<float>& values, bool show = true)
 {
     Series made{name, {}, show};
     for (const float value : values)
-        made.data.append({.value = value});
+        made.data.append(Data{.value = value});
     return made;
 }
 

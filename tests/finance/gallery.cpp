@@ -56,6 +56,7 @@ TEST_F(Gallery, financeChartKinds)
         shot(name);
     };
     show(ChartType::BarChart, {.numberOfSeries = 3, .minValue = -40}, "chart-bars");
-    show(ChartType::LineChart, {.cateType = CategoryType::Time_60, .numberOfSeries = 2, .minValue = -20}, "chart-lines");
+    show(ChartType::LineChart, {.cateType = CategoryType::Time_60, .numberOfSeries = 2, .minValue = -20},
+         "chart-lines");
     show(ChartType::PieChart, {.numberOfSeries = 5}, "chart-pie");
 }

@@ -22,7 +22,8 @@ TEST_F(Gallery, warehouseSuppliers)
     login();
     openBuilding(BuildingType::Warehouse, 3);
     shot("warehouse-companies");
-    tap("company" + world.sql(QString("SELECT MIN(firm) FROM local_trades WHERE city = %1").arg(User::company.city_id)));
+    tap("company" +
+        world.sql(QString("SELECT MIN(firm) FROM local_trades WHERE city = %1").arg(User::company.city_id)));
     shot("warehouse-demands");
     tap("findSupplier#0");
     shot("warehouse-supply");

@@ -36,13 +36,15 @@ TEST_F(WarehouseRows, FiguresFollowTheUnitsAndTheEdges)
 TEST_F(WarehouseTabs, ASupplyIsFetchedAndDeliveredInTheCity)
 {
     login();
-    world.sql(QString("DELETE FROM consignments; DELETE FROM local_trades; "
-                      "INSERT INTO local_trades (id, world_id, city, firm, far_city, cargo_id, price, capacity, held, "
+    for (const char* statement :
+         {"DELETE FROM consignments", "DELETE FROM local_trades", "UPDATE trailers SET europal = 9",
+          "UPDATE drivers SET rating = 1, energy_left = 100, blocked_finish = 0",
+          "UPDATE trucks SET rating = 1, next_control = 2000000000, damaged = '', blocked_finish = 0"})
+        world.sql(statement);
+    world.sql(QString("INSERT INTO local_trades (id, world_id, city, firm, far_city, cargo_id, price, capacity, held, "
                       "supplier_city, supplier_firm, supplier_capacity, supplier_held, updated_at) "
                       "SELECT 7, world_id, city_id, 1, 7, 3, 30, 100, 10, 17, 21, 100, 100, %1 FROM companies "
-                      "WHERE id = %2; UPDATE trailers SET europal = 9; "
-                      "UPDATE drivers SET rating = 1, energy_left = 100, blocked_finish = 0; "
-                      "UPDATE trucks SET rating = 1, next_control = %1 + 864000, damaged = '', blocked_finish = 0")
+                      "WHERE id = %2")
                   .arg(startTime)
                   .arg(User::company.id));
     relogin();

@@ -39,7 +39,8 @@ Reply getLoan(Player& player, const Form& form)
     const Int money = form.integer("money");
     const auto ceiling = Int(float(std::max<Int>(player.user().total_score, 250) * term->multiply));
     require(money > 0 && money <= ceiling, "loan_out_of_range", {{"money", ceiling}});
-    company.bank_daily = Int(std::ceil((float(money) / 100 * float(term->interest) + float(money)) / float(term->days)));
+    company.bank_daily =
+        Int(std::ceil((float(money) / 100 * float(term->interest) + float(money)) / float(term->days)));
     company.bank_loan = money + (money * term->interest + 99) / 100;
     player.db.save(company);
     player.add(Loan{.next_instalment = player.now + day});

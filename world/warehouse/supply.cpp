@@ -15,8 +15,8 @@ void requireRoom(const Player& player, double tonnes)
 {
     for (const Consignment& stored : player.all<Consignment>())
         tonnes += weightOf(cargoOf(player.db.get<Trade>(stored.trade)), stored.quantity);
-    for (const Truck& truck : player.db.all<Truck>("company_id = ? AND action IN (?, ?)", player.id, Text(toSupplier),
-                                                   Text(toWarehouse)))
+    for (const Truck& truck :
+         player.db.all<Truck>("company_id = ? AND action IN (?, ?)", player.id, Text(toSupplier), Text(toWarehouse)))
         tonnes += truck.transport_weight;
     require(tonnes <= double(tables::at(tonnesLimit, player.requireBuilding(building::Warehouse))), "warehouse_full");
 }

@@ -1,6 +1,6 @@
 // The companies of a city, what they want and where it can be had.
-#include "world/store/text.h"
 #include "world/warehouse/trade.h"
+#include "world/store/text.h"
 
 #include <cmath>
 
