@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QMetaProperty>
 #include <QThreadPool>
 
@@ -27,6 +28,8 @@ struct FleetReport {
 };
 
 namespace {
+
+Q_LOGGING_CATEGORY(timing, "dunvarel.timing", QtInfoMsg)
 
 // clang-format off
 constexpr xml::Column userColumns[] = {
@@ -137,7 +140,7 @@ void updateDispatcher::readOnWorker(const QByteArray& document, int request)
                 return;
             self->appliedRequest_ = request;
             self->proceedUpdate2(*report);
-            qDebug("Execution time: %.3f", double(updateCheckTime.elapsed()) / 1000);
+            qCDebug(timing, "Execution time: %.3f", double(updateCheckTime.elapsed()) / 1000);
         });
     });
 }

@@ -210,7 +210,11 @@ private:
         restCrew(1, km / speed);
         if (!m_truck.transport_cargo.empty()) {
             m_truck.transport_load_distance += km;
-            m_truck.transport_driving_time += moment() - began;
+            // The game works out the average speed from this time, so it is the road's and not the clock's. Loading
+            // moves back by the difference, which keeps the total time above the driving time.
+            const Int onTheClock = moment() - began, onTheRoad = onTheClock * m_player.world.pace();
+            m_truck.transport_driving_time += onTheRoad;
+            m_truck.transport_load_time -= onTheRoad - onTheClock;
             m_truck.transport_damage = std::min(100.0, m_truck.transport_damage + km / 100 * manner.cargoDamage);
         }
 

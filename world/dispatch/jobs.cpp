@@ -142,7 +142,7 @@ void sendDemoTrucksOut(Player& demo)
         const Cargo cargo = dice.pick(plainCargos(demo.owned<Trailer>(truck.trailer_id).type));
         takeJob(demo, truck, makeJob(demo.world, cargo, truck.city, to, dice));
         truck.transport_load_distance = double(truck.route_distance) * plan.driven;
-        truck.transport_driving_time = demo.world.paced(std::llround(truck.transport_load_distance / 70 * hour));
+        truck.transport_driving_time = std::llround(truck.transport_load_distance / 70 * hour);
         truck.transport_load_time -= truck.transport_driving_time * 5 / 4;
         truck.transport_damage = 2 * plan.driven;
         truck.route_remaining -= truck.transport_load_distance;

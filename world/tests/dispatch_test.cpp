@@ -8,6 +8,8 @@ namespace {
 /// A newcomer in Berlin whose trucks pull 20 t, burn 30 L in 100 km when empty and 40 L when full.
 class Dispatch : public WorldTest {
 protected:
+    explicit Dispatch(World::Number number = World::Ordinary) : anna(newcomer("anna", number)) {}
+
     Int addTruck()
     {
         Truck truck = makeTruck(anna, 1);
@@ -58,9 +60,14 @@ protected:
 
     double energy(Int driver) { return db.get<Driver>(driver).energy_left; }
 
-    Client anna = newcomer("anna");
+    Client anna;
     const Int elsewhere = anna.world.citiesNear(berlin, 1)[0].id;
     const Int truck = addTruck();
+};
+
+class SpeedDispatch : public Dispatch {
+protected:
+    SpeedDispatch() : Dispatch(World::Speed) {}
 };
 
 TEST_F(Dispatch, ADeliveryTakesTimeFuelAndEnergyAndPays)
@@ -89,6 +96,15 @@ TEST_F(Dispatch, ADeliveryTakesTimeFuelAndEnergyAndPays)
     EXPECT_EQ(paid["total_exp"], 53);
     EXPECT_EQ(anna.company().money, money + 750);
     EXPECT_TRUE(anna.post("unloadTruck", {{"trucks", truck}}).refused("nothing_to_unload"));
+}
+
+TEST_F(SpeedDispatch, ADeliveryIsReportedInTheTimeOfTheRoad)
+{
+    setOff(140);
+    const Truck seen = after(150);
+    EXPECT_EQ(seen.city, elsewhere);
+    EXPECT_EQ(seen.transport_driving_time, 2 * hour);
+    EXPECT_EQ(now - seen.transport_load_time, 2 * hour + 30);
 }
 
 TEST_F(Dispatch, ATiredDriverSleepsUnlessThePremiumSwapsTheCrew)
