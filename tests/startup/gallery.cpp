@@ -1,5 +1,6 @@
 #include "core/screens/panels.h"
 #include "core/session/ui.h"
+#include "startup/login/loginlogic.h"
 #include "tests/support/gametest.h"
 
 TEST_F(Gallery, startupStartScene)
@@ -88,6 +89,11 @@ TEST_F(Gallery, startupPrompts)
         shot("prompt-" + prompt);
         tap("close");
     }
+    processState<loginLogic>().shouldUpdate = true;
+    UI::updateHeader();
+    shot("prompt-soft-upgrade");
+    confirm();
+
     emit entries().openCompanyPopup();
     tap("checkCompanyName");
     tap("eachCity#1/select");

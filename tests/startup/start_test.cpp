@@ -3,6 +3,7 @@
 #include "tests/support/gametest.h"
 
 #include <QFile>
+#include <QQuickWindow>
 
 using testing::ElementsAre;
 namespace preferences = platform::preferences;
@@ -292,4 +293,13 @@ TEST_F(Start, aQuickAccountWhoseLoginFailsCanTryAgain)
     EXPECT_FALSE(waiting());
     tap("loginButton");
     EXPECT_TRUE(shown("companyPopup"));
+}
+
+TEST_F(Start, aSmallWindowIsRedrawnWhenAPageIsReplaced)
+{
+    resize(1024, 768);
+    advance(2200ms);
+    const QImage regions = window()->grabWindow();
+    tap("selectEu");
+    EXPECT_FALSE(window()->grabWindow() == regions);
 }

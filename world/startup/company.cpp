@@ -28,20 +28,29 @@ Reply checkCompanyName(Player& player, const Form& form)
     return success();
 }
 
+Reply founded(const Player& player)
+{
+    return success({{"krz", "0"}, {"user", userJson(player)}});
+}
+
 Reply found(Player& player, const Text& name, Int cityId)
 {
     foundCompany(player, name, cityId, startingCapital,
                  [](Int type) { return required(findInCatalogue<BuildingKind>(type)).mandatory; });
     player.raise(CompanyFounded{});
-    return success({{"krz", "0"}, {"user", userJson(player)}});
+    return founded(player);
 }
 
 Reply move(Player& player, const Text& name, Int cityId)
 {
     Company company = player.company();
     // This also keeps a request that was sent twice from being paid twice.
-    if (company.company_name == name && company.city_id == cityId)
+    if (company.company_name == name && company.city_id == cityId) {
+        // A newcomer sends the founding again when its reply was lost, and has no company to go back to without it.
+        if (!player.user().tutorial)
+            return founded(player);
         throw Refusal{"company_unchanged", "close"};
+    }
     if (player.account().diamonds < moveKrz)
         throw Refusal{"not_enough_krz", "close"};
 

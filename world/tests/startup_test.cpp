@@ -116,6 +116,7 @@ TEST_F(Startup, FoundsACompany)
 
     const Json data = anna.ask("setCompany", {{"company_name", "A & <B>"}, {"city_id", berlin}});
     EXPECT_EQ(data["krz"], "0");
+    EXPECT_EQ(anna.ask("setCompany", {{"company_name", "A & <B>"}, {"city_id", berlin}}), data) << "sent again";
     EXPECT_EQ(data["user"]["id"], anna.userId);
     EXPECT_GT(data["user"]["company"]["money"], 50000);
     std::vector<Int> levels;
@@ -128,6 +129,7 @@ TEST_F(Startup, FoundsACompany)
 TEST_F(Startup, MovingTakesIdleTrucksAlongAndIsPaidOnce)
 {
     Client anna = newcomer("anna");
+    anna.ask("finishTutorial");
     const Int idle = anna.add(makeTruck(anna, 1)).id;
     Truck driving = makeTruck(anna, 1);
     startLeg(driving, 2, 900, 0);
