@@ -1,4 +1,4 @@
-# Writes the tables under DATA and the file SETTINGS into the C++ source OUTPUT.
+# Writes the tables under DATA into the C++ source OUTPUT.
 set(text "#include \"world/store/embedded.h\"\n\nconst world::EmbeddedFiles& world::embeddedFiles()\n{\n")
 string(APPEND text "    static const EmbeddedFiles files{\n")
 
@@ -11,6 +11,5 @@ file(GLOB_RECURSE tables RELATIVE ${DATA} ${DATA}/*.tsv)
 foreach(table IN LISTS tables)
   embed(${table} ${DATA}/${table})
 endforeach()
-embed(local.ini ${SETTINGS})
 
 file(WRITE ${OUTPUT} "${text}    };\n    return files;\n}\n")

@@ -22,7 +22,7 @@ constexpr Int latestTime = 253'402'300'799; // the end of the year 9999
 struct Options {
     int port = 0;
     fs::path data;
-    std::optional<fs::path> settings;
+    fs::path settings;
     std::optional<Int> time;
     bool watchInput = false;
     bool manualClock = false;
@@ -36,9 +36,15 @@ fs::path defaultDataFolder()
     return fs::path(home ? home : ".") / ".local/share/dunvarel/world";
 }
 
+/// Where the settings are once installed, and in a build folder.
+fs::path defaultSettings()
+{
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/dunvarel/local.ini";
+}
+
 Options readOptions(const std::vector<Text>& arguments)
 {
-    Options options{.data = defaultDataFolder()};
+    Options options{.data = defaultDataFolder(), .settings = defaultSettings()};
     for (size_t i = 0; i < arguments.size(); ++i) {
         const Text& option = arguments[i];
         const auto value = [&] {
@@ -114,7 +120,7 @@ private:
 
 void serve(const Options& options)
 {
-    Settings settings = options.settings ? Settings::fromFile(*options.settings) : Settings::builtIn();
+    Settings settings = Settings::fromFile(options.settings);
     settings.forTests = options.manualClock;
     lockFolder(options.data);
 

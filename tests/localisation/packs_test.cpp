@@ -46,9 +46,8 @@ TEST_F(Packs, everyPackHasTheEnglishKeysAndPlaceholders)
 
 TEST_F(Packs, romanianIsWrittenWithoutDiacritics)
 {
-    auto texts = LanguagePack("ro").texts();
-    texts.remove("extension_airplane_description"); // The one text that has them.
-    for (const QString& text : texts)
+    const LanguagePack romanian("ro");
+    for (const QString& text : romanian.texts())
         EXPECT_EQ(text, text.normalized(QString::NormalizationForm_D));
 }
 

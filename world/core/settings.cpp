@@ -1,6 +1,5 @@
 #include "world/core/settings.h"
 
-#include "world/store/embedded.h"
 #include "world/store/text.h"
 
 #include <fstream>
@@ -27,11 +26,6 @@ Settings::Settings(std::string_view ini)
     }
     text("servers/SERVER_TOKEN");
     text("servers/quick_password");
-}
-
-Settings Settings::builtIn()
-{
-    return Settings(embeddedFiles().at("local.ini"));
 }
 
 Settings Settings::fromFile(const std::filesystem::path& file)

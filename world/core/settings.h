@@ -12,7 +12,6 @@ class Settings {
 public:
     /// Throws if a line cannot be read, or a setting that the world needs is missing.
     explicit Settings(std::string_view ini);
-    static Settings builtIn();
     static Settings fromFile(const std::filesystem::path& file);
 
     const Text& text(const Text& key) const;

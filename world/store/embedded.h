@@ -6,7 +6,7 @@
 
 namespace world {
 
-/// The files of world/data by their path within it, and the default settings as "local.ini".
+/// The files of world/data by their path within it.
 using EmbeddedFiles = std::map<std::string_view, std::string_view>;
 const EmbeddedFiles& embeddedFiles();
 

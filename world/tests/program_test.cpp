@@ -51,7 +51,7 @@ public:
     {
         httplib::Client client(firstLine.substr(firstLine.find("http")));
         return client
-            .Post(path, {{"token", Settings::builtIn().text("servers/SERVER_TOKEN")}}, form,
+            .Post(path, {{"token", Settings::fromFile(WORLD_SETTINGS).text("servers/SERVER_TOKEN")}}, form,
                   "application/x-www-form-urlencoded")
             .value();
     }

@@ -7,7 +7,7 @@ namespace {
 
 Settings testSettings()
 {
-    Settings settings = Settings::builtIn();
+    Settings settings = Settings::fromFile(WORLD_SETTINGS);
     settings.forTests = true;
     return settings;
 }
