@@ -12,9 +12,12 @@
 QString levelCaption(int type)
 {
     const auto* record = User::buildingOf(type);
-    return record
-               ? QString("%1: %2/%3").arg(labels::level).arg(record->level).arg(ENV::buildingKind(type).upgrades.size())
-               : QString();
+    if (!record)
+        return {};
+    const auto caption = QString("%1: %2").arg(labels::level).arg(record->level);
+    // Without its catalogue entry the number of levels is not known, and is better left out than shown as 0.
+    const auto levels = ENV::buildingKind(type).upgrades.size();
+    return levels > 0 ? caption + "/" + QString::number(levels) : caption;
 }
 
 void BuildingOverview::start()
