@@ -44,7 +44,7 @@ void BuildingOverview::draw()
 void BuildingOverview::configureLevels(const CompanyBuildings& record)
 {
     look_.collecting = record.current_points > 0;
-    next_.title = QString("%1 %2").arg(labels::level).arg(qint64(record.level) + 1);
+    next_.title = QString("%1: %2").arg(labels::next_level).arg(qint64(record.level) + 1);
 
     // A build holds until its level is taken over, a second after its countdown has reached zero.
     next_.canSkip = GLOBAL::server_time < record.working_finish;
