@@ -189,6 +189,7 @@ TEST_F(Buildings, aMissingRecordOrCatalogueEntrySkipsOnlyThatBuilding)
     User::changed();
     EXPECT_EQ(text("building_accountancy/level"), "");
     EXPECT_TRUE(text("building_headquarter/level").endsWith("/10"));
+    EXPECT_EQ(text("building_garage/level"), "Level: " + QString::number(User::buildingLevel(BuildingType::Garage)));
     tap("building_garage");
     EXPECT_TRUE(shown("stats"));
     EXPECT_FALSE(shown("nextLevelDetails"));
@@ -211,8 +212,14 @@ TEST_F(Buildings, theBaseMovesAndZoomsWithinBounds)
     EXPECT_NEAR(ground->scale(), 1.5, 1e-6);
     turnWheel(100);
     EXPECT_DOUBLE_EQ(ground->scale(), 2);
+    drag(background, {0, -800});
+    const QPointF atTheEdge = ground->position();
+    EXPECT_EQ(atTheEdge.y() - home.y(), -787);
     turnWheel(-100);
     EXPECT_DOUBLE_EQ(ground->scale(), 1);
+    EXPECT_EQ(ground->position(), atTheEdge) << "only the next move brings it back within bounds";
+    drag(background, {0, 1});
+    EXPECT_EQ(ground->position() - home, QPointF(-12, -115));
 
     auto* screen = QTest::createTouchDevice();
     QTest::touchEvent(window(), screen).press(0, {740, 860}).press(1, {860, 860});

@@ -48,6 +48,20 @@ TEST_F(Buildings, RefusedUpgradesChangeNothing)
     EXPECT_EQ(db.integer("SELECT COUNT(*) FROM buildings WHERE working_level"), 0);
 }
 
+TEST_F(Buildings, InvestingAndSkippingNeedWhatTheyTake)
+{
+    const Client anna = newcomer("anna");
+    db.run("UPDATE players SET clock = 0");
+    EXPECT_TRUE(anna.post("useClockForBuilding", gasStation(anna, 1)).refused("not_enough_clocks"));
+    db.run("UPDATE accounts SET diamonds = 9");
+    db.run("UPDATE buildings SET working_level = 1, working_finish = ? WHERE building_type = 6", now + 60);
+    EXPECT_TRUE(anna.post("skipBuildingTime", gasStation(anna)).refused("not_enough_krz"));
+    EXPECT_EQ(
+        db.integer("SELECT current_points + level FROM buildings WHERE company_id = ? AND building_type = 6", anna.id),
+        0);
+    EXPECT_EQ(anna.account().diamonds, 9);
+}
+
 TEST_F(Buildings, SkipCostsTenForEachStartedHour)
 {
     const Client player = demo();

@@ -28,8 +28,10 @@ void PanAndZoom::moveMap(QPointF move)
 {
     if (heldStill())
         return;
-    mapX += move.x() / canvasUnit;
-    mapY += move.y() / canvasUnit;
+    // Only a move brings the base back within the bounds: zooming out near an edge leaves it where it was.
+    const QSizeF reach = halfPicture * (imageWidth - widestZoom) + QSizeF(15, 150);
+    mapX = std::clamp(mapX + move.x() / canvasUnit, -reach.width(), reach.width());
+    mapY = std::clamp(mapY + move.y() / canvasUnit, -reach.height(), reach.height());
     refresh();
 }
 
@@ -59,7 +61,4 @@ void PanAndZoom::draw()
         imageWidth = widestZoom;
         mapX = mapY = 0;
     }
-    const QSizeF reach = halfPicture * (imageWidth - widestZoom) + QSizeF(15, 150);
-    mapX = std::clamp(mapX, -reach.width(), reach.width());
-    mapY = std::clamp(mapY, -reach.height(), reach.height());
 }

@@ -12,9 +12,12 @@
 QString levelCaption(int type)
 {
     const auto* record = User::buildingOf(type);
-    return record
-               ? QString("%1: %2/%3").arg(labels::level).arg(record->level).arg(ENV::buildingKind(type).upgrades.size())
-               : QString();
+    if (!record)
+        return {};
+    const auto caption = QString("%1: %2").arg(labels::level).arg(record->level);
+    // Without its catalogue entry the number of levels is not known, and is better left out than shown as 0.
+    const auto levels = ENV::buildingKind(type).upgrades.size();
+    return levels > 0 ? caption + "/" + QString::number(levels) : caption;
 }
 
 void BuildingOverview::start()
@@ -41,7 +44,7 @@ void BuildingOverview::draw()
 void BuildingOverview::configureLevels(const CompanyBuildings& record)
 {
     look_.collecting = record.current_points > 0;
-    next_.title = QString("%1 %2").arg(labels::level).arg(qint64(record.level) + 1);
+    next_.title = QString("%1: %2").arg(labels::next_level).arg(qint64(record.level) + 1);
 
     // A build holds until its level is taken over, a second after its countdown has reached zero.
     next_.canSkip = GLOBAL::server_time < record.working_finish;

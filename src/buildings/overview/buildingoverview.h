@@ -79,5 +79,5 @@ private:
     int maxClockPoints = 0;
 };
 
-/// "Level: 2/5"; empty for a building that the company has no record of.
+/// "Level: 2/5", or "Level: 2" when the catalogue lacks the building; empty for one that the company has no record of.
 QString levelCaption(int type);
