@@ -3,6 +3,8 @@
 #include "world/staff/professions.h"
 #include "world/store/text.h"
 
+#include <set>
+
 namespace world::staff {
 namespace {
 
@@ -34,17 +36,20 @@ std::map<Int, Person> offers(const Player& player)
     const bool experiencedLeft = roundAt(player, player.user().*Job::lastHire) != round;
 
     std::map<Int, Person> found;
+    // Nobody is on offer twice in a round, nor again once hired: a name that came up before passes its slot on.
+    std::set<Text> names;
     Int beginners = 0;
-    for (Int slot = experiencedLeft ? 0 : experiencedSlots; slot < slotsPerRound && beginners < beginnersShown;
-         ++slot) {
+    for (Int slot = 0; slot < slotsPerRound && beginners < beginnersShown; ++slot) {
         const Int code = round * slotsPerRound + slot;
-        if (player.db.first<TakenOffer>("company_id = ? AND profession = ? AND code = ?", player.id, Text(Job::noun),
-                                        code))
-            continue;
         Dice dice{player.id, Job::seed, code};
         const Int rating = slot == 0 ? dice.between(3, 4) : slot < experiencedSlots ? 2 : 1;
+        Person person = Job::make(dice, rating);
+        if (!names.insert(person.name).second || (rating > 1 && !experiencedLeft) ||
+            player.db.first<TakenOffer>("company_id = ? AND profession = ? AND code = ?", player.id, Text(Job::noun),
+                                        code))
+            continue;
         beginners += rating == 1;
-        found.emplace(code, Job::make(dice, rating));
+        found.emplace(code, std::move(person));
     }
     return found;
 }

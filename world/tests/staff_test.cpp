@@ -1,6 +1,8 @@
 #include "world/core/events.h"
 #include "world/tests/world_test.h"
 
+#include <set>
+
 namespace world {
 namespace {
 
@@ -64,6 +66,16 @@ TEST_F(Staff, OffersWorkOnceAndARoundHasOneExperiencedHire)
     now += 6 * hour;
     EXPECT_TRUE(hire(3).refused("staff_offer_gone"));
     EXPECT_EQ(anna.ask("getDriversList")["drivers"].size(), 6);
+}
+
+TEST_F(Staff, NobodyIsOfferedTwiceInARound)
+{
+    for (int round = 0; round < 200; ++round, now += 6 * hour) {
+        const Json offers = anna.ask("getMechanicsList")["mechanics"];
+        std::set<Text> names;
+        for (const Json& offer : offers)
+            EXPECT_TRUE(names.insert(offer["name"]).second) << offer["name"] << " in round " << round;
+    }
 }
 
 TEST_F(Staff, WagesFallDueEveryMidnight)
