@@ -290,7 +290,12 @@ TEST_F(Start, aQuickAccountWhoseLoginFailsCanTryAgain)
     tap("openFastRegister");
     type("username", "mira");
     network.fail("makeLogin2", "Timed out");
+    // The account is made and logged in even if the popup is closed while it is being made.
+    network.hold("fastRegister");
     tap("registerButton");
+    tap("close");
+    network.release();
+    settle();
     EXPECT_EQ(network.last("fastRegister"), (Form{{"username", "mira"}}));
     EXPECT_EQ(warning(), "Timed out");
     EXPECT_FALSE(waiting());
