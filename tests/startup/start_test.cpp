@@ -185,8 +185,11 @@ TEST_F(Start, aWorldIsPickedByRuleOrByThePlayer)
     sendForm();
     EXPECT_EQ(count("openWorld"), 1);
     EXPECT_FALSE(shown("inactive"));
+    // The chain waits for a world; a failure after that leads back to the form, not to the regions.
+    press(Qt::Key_Escape);
     network.refuse("makeLogin2", "Closed");
     tap("openWorld");
+    EXPECT_TRUE(shown("login"));
 
     offerWorlds("12", {R"(2,"actived":1)", R"(12,"actived":1)", R"(700,"actived":1)"});
     sendForm();
@@ -287,7 +290,12 @@ TEST_F(Start, aQuickAccountWhoseLoginFailsCanTryAgain)
     tap("openFastRegister");
     type("username", "mira");
     network.fail("makeLogin2", "Timed out");
+    // The account is made and logged in even if the popup is closed while it is being made.
+    network.hold("fastRegister");
     tap("registerButton");
+    tap("close");
+    network.release();
+    settle();
     EXPECT_EQ(network.last("fastRegister"), (Form{{"username", "mira"}}));
     EXPECT_EQ(warning(), "Timed out");
     EXPECT_FALSE(waiting());

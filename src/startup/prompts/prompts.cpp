@@ -31,8 +31,9 @@ void rateGamePanel::answer(const QString& operation, const QString& block)
     GLOBAL::online(operation, ENV::URL_AUTH, {}, block)
         .modal()
         .then([](const Reply& reply) {
+            const qint64 krz = reply.whole("data.krz");
             User::me.rated_game = answeredRating;
-            reward(reply.whole("data.krz"));
+            reward(krz);
         })
         .then(this, [this](const Reply&) { emit closeRequested(); });
 }

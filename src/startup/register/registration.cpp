@@ -14,9 +14,9 @@ bool filledIn(const Form& form)
     return std::ranges::all_of(form, [](const FormField& field) { return field.value.size() >= shortestEntry; });
 }
 
-void closeAndLogin(Screen& popup, const QString& user, const QString& password)
+/// An account that was made is logged in, even if its popup was closed while it was being made.
+void logIn(const QString& user, const QString& password)
 {
-    emit popup.closeRequested();
     processState<loginLogic>().loginNewAccount(user, password);
 }
 
@@ -32,13 +32,9 @@ void registerLogic::sendRegister(const QString& username, const QString& email, 
     GLOBAL::online("register", ENV::URL_AUTH, form, "sendRegisterWait")
         .busy(sending_)
         .announce()
-        .then(this, [this, username, password](const Reply&) { bindLoginAndClose(username, password); });
-}
-
-void registerLogic::bindLoginAndClose(const QString& username, const QString& password)
-{
-    emit processState<loginLogic>().accountOffered(username, password);
-    emit closeRequested();
+        .then(
+            [username, password](const Reply&) { emit processState<loginLogic>().accountOffered(username, password); })
+        .then(this, [this](const Reply&) { emit closeRequested(); });
 }
 
 void fastRegisterLogic::sendRegister(const QString& username)
@@ -48,9 +44,8 @@ void fastRegisterLogic::sendRegister(const QString& username)
         return;
     GLOBAL::online("fastRegister", ENV::URL_AUTH, form, "sendRegisterWait")
         .busy(sending_)
-        .then(this, [this, username](const Reply&) {
-            closeAndLogin(*this, username, ENV::setting("servers/quick_password"));
-        });
+        .then(this, [this](const Reply&) { emit closeRequested(); })
+        .then([username](const Reply&) { logIn(username, ENV::setting("servers/quick_password")); });
 }
 
 void easy2::nextEasy(const QString& user)
@@ -72,5 +67,6 @@ void easy3::nextEasy(const QString& pass1, const QString& pass2)
     GLOBAL::online("fastRegister", ENV::URL_AUTH,
                    {{"username", new_user}, {"password", pass1}, {"confirm_password", pass2}}, "nextEasyWait")
         .modal()
-        .then(this, [this, pass1](const Reply&) { closeAndLogin(*this, new_user, pass1); });
+        .then(this, [this](const Reply&) { emit closeRequested(); })
+        .then([user = new_user, pass1](const Reply&) { logIn(user, pass1); });
 }

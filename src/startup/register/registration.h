@@ -26,9 +26,6 @@ class registerLogic : public registerUI {
 public:
     Q_INVOKABLE void sendRegister(const QString& username, const QString& email, const QString& password,
                                   const QString& confirm_password);
-
-private:
-    void bindLoginAndClose(const QString& username, const QString& password);
 };
 
 /// The quick registration: a user name alone, and straight into the game.

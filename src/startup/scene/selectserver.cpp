@@ -71,6 +71,12 @@ void selectServer::selectLang(const QString& lang)
     }
 }
 
+void selectServer::backToServers()
+{
+    if (processState<loginLogic>().step() == loginLogic::Step::Idle)
+        setState(page_, ChooseServer);
+}
+
 void selectServer::goToLogin()
 {
     formOpened_ = true;

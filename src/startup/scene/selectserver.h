@@ -30,7 +30,8 @@ public:
     Q_INVOKABLE void selectUs();
     /// Applies a language and goes on to the login form.
     Q_INVOKABLE void selectLang(const QString& lang);
-    Q_INVOKABLE void backToServers() { setState(page_, ChooseServer); }
+    /// Once a login is under way, its world choice or its failure decides what comes next.
+    Q_INVOKABLE void backToServers();
 
 private:
     void start() override;
