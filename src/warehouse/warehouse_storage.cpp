@@ -175,10 +175,8 @@ QString warehouse_storage::cantity() const
 QString warehouse_storage::eta() const
 {
     const int size = sizeClass();
-    const qint64 minutes =
-        size < 0 ? 0 : format::toWhole(2 * float(demand_->distance) / ENV::city_trucks_speed_avg[size] * 60);
-    const qint64 hours = minutes > 60 ? minutes / 60 : 0;
-    return QString("~%1h %2m").arg(hours).arg(minutes - 60 * hours);
+    return size < 0 ? views::tripTime(0, 1)
+                    : views::tripTime(2 * qint64(demand_->distance), ENV::city_trucks_speed_avg[size]);
 }
 
 void warehouse_storage::loadTruck()
