@@ -174,6 +174,9 @@ QString warehouse_storage::cantity() const
 
 QString warehouse_storage::eta() const
 {
+    // A truck of a size that the city tables do not know gets there at once; without a truck there is no trip.
+    if (!User::truck(trucks_.selected))
+        return "- -";
     const int size = sizeClass();
     return size < 0 ? views::tripTime(0, 1)
                     : views::tripTime(2 * qint64(demand_->distance), ENV::city_trucks_speed_avg[size]);
