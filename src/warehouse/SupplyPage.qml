@@ -51,9 +51,10 @@ RowLayout {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
 
+                    // The information face takes their place, so that nothing shows round its corners.
                     Picture {
                         anchors.fill: parent
-                        visible: !truck.visible
+                        visible: !truck.visible && !root.supplier.informing
                         name: "backdrops/dock"
                         crop: true
                         radius: Theme.pictureRadius
@@ -63,7 +64,7 @@ RowLayout {
 
                         objectName: "selectedTruckImg"
                         anchors.fill: parent
-                        visible: root.supplier.order.sendable
+                        visible: root.supplier.order.sendable && !root.supplier.informing
                         model: root.supplier.selectedTruck.model
                         paint: root.supplier.selectedTruck.paint
                         trailerType: root.supplier.selectedTruck.trailerType

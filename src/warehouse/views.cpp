@@ -48,6 +48,14 @@ float hundreds(float kilometres)
     return float(format::roundEven(kilometres / 100));
 }
 
+QString tripTime(qint64 kilometres, float speed)
+{
+    // Multiplied first, so that a whole number of minutes stays whole: 42 km at 20 km/h is 126, not 125.999.
+    const qint64 minutes = speed > 0 ? format::toWhole(std::floor(double(kilometres) * 60 / double(speed))) : 0;
+    const qint64 hours = minutes > 60 ? minutes / 60 : 0;
+    return QString("~%1h %2m").arg(hours).arg(minutes - 60 * hours);
+}
+
 QList<truckTile> tiles(const Strip& trucks)
 {
     QList<truckTile> tiles;

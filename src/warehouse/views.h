@@ -71,6 +71,8 @@ QString distance(float kilometres);
 QString reward(float money);
 /// Prices are per 100 km, and only whole hundreds count.
 float hundreds(float kilometres);
+/// "~1h 3m": the started minutes of a trip at an average speed, with hours only past the first.
+QString tripTime(qint64 kilometres, float speed);
 
 QList<truckTile> tiles(const Strip& trucks);
 /// It stands in a city without a load.

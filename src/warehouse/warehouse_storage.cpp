@@ -174,11 +174,12 @@ QString warehouse_storage::cantity() const
 
 QString warehouse_storage::eta() const
 {
+    // A truck of a size that the city tables do not know gets there at once; without a truck there is no trip.
+    if (!User::truck(trucks_.selected))
+        return "- -";
     const int size = sizeClass();
-    const qint64 minutes =
-        size < 0 ? 0 : format::toWhole(2 * float(demand_->distance) / ENV::city_trucks_speed_avg[size] * 60);
-    const qint64 hours = minutes > 60 ? minutes / 60 : 0;
-    return QString("~%1h %2m").arg(hours).arg(minutes - 60 * hours);
+    return size < 0 ? views::tripTime(0, 1)
+                    : views::tripTime(2 * qint64(demand_->distance), ENV::city_trucks_speed_avg[size]);
 }
 
 void warehouse_storage::loadTruck()

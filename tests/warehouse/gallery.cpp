@@ -28,8 +28,10 @@ TEST_F(Gallery, warehouseSuppliers)
     tap("findSupplier#0");
     shot("warehouse-supply");
     tap("back");
+    // Trucks whose trailer the session does not know are left out, not read from nowhere.
     User::trailers.clear();
     tap("findSupplier#1");
+    EXPECT_TRUE(shown("noTrucks"));
     tap("toggleInfo");
     shot("warehouse-supply-info");
 }

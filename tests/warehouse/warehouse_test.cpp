@@ -15,6 +15,9 @@ TEST_F(WarehouseRows, FiguresFollowTheUnitsAndTheEdges)
     EXPECT_EQ(views::ratio(views::percentFull(1, 0)), ratioView());
     EXPECT_EQ(views::hundreds(250), 2);
     EXPECT_EQ(views::hundreds(350), 4);
+    // A round trip in a 7.5 t truck; the last one comes out a minute short in single precision.
+    for (const auto& [kilometres, time] : {std::pair{20, "~0h 60m"}, {21, "~1h 3m"}, {42, "~2h 6m"}})
+        EXPECT_EQ(views::tripTime(kilometres, ENV::city_trucks_speed_avg[0]), time) << kilometres;
     EXPECT_TRUE(eachCompanyDepositTransport::of({.max = 100, .available = 97}).needed);
     EXPECT_FALSE(eachCompanyDepositTransport::of({.max = 100, .available = 97.5F}).needed);
 
