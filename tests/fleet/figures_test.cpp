@@ -57,3 +57,14 @@ TEST_F(FleetFigures, TheKrzPriceIsRoundedUp)
     EXPECT_EQ(premiumPrice(2061, 2), 3);
     EXPECT_EQ(premiumPrice(2061, 6), std::nullopt);
 }
+
+TEST_F(FleetFigures, AUsedOffersConvertedMileageRoundsHalvesToEven)
+{
+    ENV::metric = false;
+    labels::dUnit = "mi";
+    for (const auto& [km, shown] : {std::pair{1000, "621 mi"}, {500, "310 mi"}, {1500, "932 mi"}}) {
+        offerView view;
+        view.printTruckInfos(Truck{.id = 1}, TruckOffer{.km = km});
+        EXPECT_EQ(view.km, shown) << km;
+    }
+}

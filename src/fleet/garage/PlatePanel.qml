@@ -9,6 +9,8 @@ Panel {
 
     property GarageTrucks garage
     property int truckModel
+    property string truckPaint
+    property int trailerType
 
     objectName: "register_plate_panel"
     modal: true
@@ -22,6 +24,8 @@ Panel {
             Layout.fillWidth: true
             Layout.preferredHeight: 220
             model: root.truckModel
+            paint: root.truckPaint
+            trailerType: root.trailerType
             backdrop: "city"
 
             Plate {

@@ -82,7 +82,11 @@ void garage_trucks::askWhichRegister()
 
 void garage_trucks::askForPlate()
 {
-    Panels::open(platePanel, {{"garage", QVariant::fromValue(this)}, {"truckModel", selected().truck_id}});
+    // The truck as the details draw it.
+    Panels::open(platePanel, {{"garage", QVariant::fromValue(this)},
+                              {"truckModel", details_.truck.model},
+                              {"truckPaint", details_.truck.paint},
+                              {"trailerType", details_.truck.trailerType}});
 }
 
 void garage_trucks::registerCustomPlate(const QString& plate)

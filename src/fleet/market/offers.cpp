@@ -11,7 +11,8 @@ void offerView::printTruckInfos(const Truck& truck, const TruckOffer& offer)
     truckName = truck.name;
     rating = truck.rating;
     year = QString::number(offer.year);
-    km = figures::distance(float(offer.km));
+    // The market rounds a converted mileage to the even neighbour, as it does every converted figure.
+    km = format::grouped(format::toWhole(format::roundEven(units::distance(float(offer.km))))) + " " + labels::dUnit;
     price = format::grouped(offer.price);
     fuelTank = figures::whole(units::fuel(float(truck.tank))) + " " + labels::lUnit;
     comfort = format::share(10.0 - truck.fatigue, 10);
