@@ -21,6 +21,7 @@ QtObject {
     readonly property color violet: "#7443D1"
     readonly property color aqua: "#3CD0E0"
     readonly property color lime: "#5CCB6B"
+    readonly property color teal: "#0B7485"
     readonly property color orange: "#C2571A"
     readonly property color gold: "#F59E0B"
     readonly property color sky: "#D5EBFA"

@@ -8,7 +8,7 @@ Chip {
     id: root
 
     required property truckView entry
-    readonly property var styleTones: [Theme.slate, Theme.slate, "#0B7485", Theme.green, Theme.red, Theme.red]
+    readonly property var styleTones: [Theme.slate, Theme.slate, Theme.teal, Theme.green, Theme.red, Theme.red]
 
     objectName: entry.onRoute ? "drivingStyle" : entry.mayUnload ? "unloadGo" : "hometownGo"
     visible: text !== ""

@@ -22,7 +22,7 @@ Panel {
         Repeater {
             model: [{
                     "icon": "eco",
-                    "tone": "#0B7485",
+                    "tone": Theme.teal,
                     "info": Labels.driving_style1_info
                 }, {
                     "icon": "local_shipping",
