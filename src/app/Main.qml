@@ -1,5 +1,6 @@
 import QtQuick
 import Dunvarel.Core
+import Dunvarel.Startup
 import Dunvarel.Ui
 
 Window {
@@ -34,6 +35,8 @@ Window {
             source: Panels.scene === "Game" ? Panels.source("App/GameOverlay") : ""
         }
         Loader {
+            id: tutorial
+
             anchors.fill: parent
             // Toasts stay bright above the tutorial, but its arrow has to reach a dialog's button.
             z: Messages.dialog.open ? 5 : 3
@@ -41,6 +44,7 @@ Window {
         }
         MessageLayer {
             z: 4
+            keepClear: (tutorial.item as TutorialOverlay)?.pointer ?? Qt.rect(0, 0, 0, 0)
             onBlockingChanged: {
                 if (!blocking)
                     panels.focusTop();

@@ -4,7 +4,14 @@
 
 namespace {
 
-class TutorialPlay : public Newcomer<GameTest> {};
+class TutorialPlay : public Newcomer<GameTest> {
+protected:
+    QRectF area(const QString& path)
+    {
+        auto* shown = item(path);
+        return shown->mapRectToScene(QRectF({}, shown->size()));
+    }
+};
 
 class WholeRoad : public TutorialPlay, public testing::WithParamInterface<std::pair<int, int>> {};
 
@@ -33,6 +40,12 @@ TEST_P(WholeRoad, fromTheFirstStartToTheFirstMoney)
         EXPECT_EQ(network.count("truckBonus"), next > 28 ? 1 : 0);
         playTo(next);
         ASSERT_EQ(step(), next);
+        // What the last purchase or the bonus truck says must not hide what the arrow points at.
+        for (const char* toast : {"warningToast", "successToast", "infoToast"}) {
+            if (shown(toast) && shown("tutorial/spot")) {
+                EXPECT_FALSE(area(toast).intersects(area("tutorial/spot"))) << toast << " at step " << next;
+            }
+        }
     }
     EXPECT_EQ(User::trucks.size(), 2);
     advance(7s);

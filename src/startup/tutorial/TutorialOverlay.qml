@@ -10,6 +10,8 @@ Item {
     readonly property bool talking: guide.view.talking
     // The arrow comes from below where there is room: what a button is about mostly stands above it.
     readonly property bool fromBelow: hole.y + hole.height + arrow.height + 50 < height
+    // The control and the arrow, as far as it bounces.
+    readonly property rect pointer: !visible || !pointing ? Qt.rect(0, 0, 0, 0) : fromBelow ? Qt.rect(hole.x, hole.y, hole.width, hole.height + arrow.height + 22) : Qt.rect(hole.x, hole.y - arrow.height - 22, hole.width, hole.height + arrow.height + 22)
 
     component Shade: Rectangle {
         color: Qt.alpha(Theme.ink, 0.55)

@@ -8,6 +8,8 @@ Item {
 
     // Kept while the dialog fades out.
     property dialogView dialog
+    // The toasts go below this area rather than cover it, such as a control that the tutorial points at.
+    property rect keepClear
     readonly property bool blocking: Messages.dialog.open || Messages.waiting
 
     anchors.fill: parent
@@ -114,7 +116,13 @@ Item {
         }
     }
     Column {
-        y: Theme.headerHeight + Theme.margin
+        id: toasts
+
+        readonly property real usual: Theme.headerHeight + Theme.margin
+        readonly property real below: root.keepClear.y + root.keepClear.height + Theme.margin
+        readonly property bool inTheWay: root.keepClear.height > 0 && root.keepClear.y < usual + height && below > usual
+
+        y: inTheWay && below + height <= root.height ? below : usual
         width: root.width
         spacing: Theme.gap
 
