@@ -22,6 +22,8 @@ QStringList placeholders(const QString& text)
 TEST_F(Packs, everyPackHasTheEnglishKeysAndPlaceholders)
 {
     const auto english = LanguagePack("en").texts();
+    auto cargoNames = LanguagePack("de").texts().keys().filter("_cargos.");
+    cargoNames.sort();
     const std::tuple<QString, int, int> packs[] = {{"en", 0, 0},   {"ro", 0, 0},   {"de", 8, 117},
                                                    {"es", 8, 117}, {"it", 8, 116}, {"pl", 8, 117}};
     for (const auto& [code, trailers, cargos] : packs) {
@@ -36,6 +38,15 @@ TEST_F(Packs, everyPackHasTheEnglishKeysAndPlaceholders)
         rest.remove("currency");
         EXPECT_EQ(rest.keys().filter("_trailers.").size(), trailers);
         EXPECT_EQ(rest.size(), trailers + cargos);
+        // Every pack that translates names knows the same cargos; Italian has no word of its own for one.
+        if (cargos > 0) {
+            auto expected = cargoNames;
+            if (cargos < cargoNames.size())
+                expected.removeOne("_cargos.Packages");
+            auto names = rest.keys().filter("_cargos.");
+            names.sort();
+            EXPECT_EQ(names, expected);
+        }
 
         pack.applyLabels();
         const auto& table = labels::staticMetaObject;
@@ -54,16 +65,19 @@ TEST_F(Packs, romanianIsWrittenWithoutDiacritics)
 TEST_F(Packs, unitsFollowTheRegionAndTheCurrencyThePack)
 {
     ENV::metric = false;
-    const std::pair<QString, QString> cases[] = {{"es", "Tarifa: %MONEY% EUR/día"},
-                                                 {"en", "Installment: %MONEY% USD/day"},
-                                                 {"ro", "Rata: %MONEY% EUR/zi"},
-                                                 {"de", "Rate: %MONEY% USD/Tag"},
-                                                 {"xx", "Rate: %MONEY% USD/Tag"}};
+    const std::pair<QString, QString> cases[] = {
+        {"es", "Tarifa: %MONEY% EUR/día"},     {"en", "Installment: %MONEY% USD/day"}, {"ro", "Rata: %MONEY% EUR/zi"},
+        {"it", "La rata: %MONEY% EUR/giorno"}, {"de", "Rate: %MONEY% USD/Tag"},        {"xx", "Rate: %MONEY% USD/Tag"}};
     for (const auto& [code, rate] : cases) {
         LanguagePack(code).applyLabels();
         EXPECT_EQ(labels::bank_daily_rate, rate);
         EXPECT_EQ(labels::dUnit, "mi");
     }
+
+    // The Polish sentence runs straight on into the money word.
+    ENV::metric = true;
+    LanguagePack("pl").applyLabels();
+    EXPECT_TRUE(labels::bank_info.contains("%MONEY% kredytuEUR na okres")) << labels::bank_info.toStdString();
 }
 
 TEST_F(Packs, namesAreTranslatedOnlyOnAnExactMatch)

@@ -2,6 +2,7 @@
 #include "world/store/text.h"
 #include "world/tests/world_test.h"
 
+#include <algorithm>
 #include <set>
 
 namespace world {
@@ -35,6 +36,8 @@ TEST(Messages, EveryRowIsCompleteAndHasItsOwnKey)
                 EXPECT_TRUE(!rows[i][column].empty() && isPlainLine(rows[i][column]));
                 EXPECT_EQ(placeholders(rows[i][column]), placeholders(rows[i][1]));
             }
+            // Romanian is written without diacritics, as the game's own Romanian texts are.
+            EXPECT_TRUE(std::ranges::all_of(rows[i][2], [](unsigned char c) { return c < 0x80; })) << rows[i][2];
         }
     }
     EXPECT_TRUE(keys.contains("done"));
@@ -46,7 +49,7 @@ TEST_F(Core, MessagesFollowTheLanguageOfTheRequest)
     EXPECT_EQ(Message::translate(stored, "de"), "Du brauchst zuerst: Tankstelle, Stufe %building%.");
     lang = "ro";
     const Client player = demo();
-    EXPECT_EQ(player.post("resetAccount", {{"reset_pass", "x"}}).message, "Parolă greșită.");
+    EXPECT_EQ(player.post("resetAccount", {{"reset_pass", "x"}}).message, "Parola gresita.");
     EXPECT_EQ(player.text("done"), "Gata!");
     lang = "";
     EXPECT_EQ(player.post("resetAccount", {{"reset_pass", "x"}}).message, "Wrong password.");

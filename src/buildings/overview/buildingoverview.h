@@ -26,6 +26,7 @@ struct nextLevelView {
     FIELD(QString, title)
     FIELD(QString, waitingTimeText)
     FIELD(bool, canSkip)
+    FIELD(QString, skipText) ///< The caption of the button that finishes the build at once.
 
     FIELD(int, points)
     FIELD(int, needed)

@@ -3,6 +3,7 @@
 #include "core/session/env.h"
 #include "core/session/user.h"
 #include "core/text/format.h"
+#include "core/text/labels.h"
 #include "dispatch/maps/markers.h"
 
 namespace {
@@ -53,7 +54,7 @@ void dispatcher_map::click(int truck)
         return;
 
     const QPointF position = *to + format::share(record->route_remaining, record->route_distance) * (*from - *to);
-    legMarkers_ = {marker(position, "Truck", 0.7, "local_shipping")};
+    legMarkers_ = {marker(position, labels::truck, 0.7, "local_shipping")};
     legCities_ = {record->city, record->route_destination};
     // The list covers the left of the map.
     emit legChosen(*from, *to, position - QPointF(2, 0), zoomFor(record->route_distance));
