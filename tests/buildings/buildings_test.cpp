@@ -181,20 +181,6 @@ TEST_F(Buildings, aPaidStepIsNotOfferedAgainAfterAnUnreadableReply)
     EXPECT_EQ(garage.level, 2);
 }
 
-TEST_F(Buildings, theHeadquarterAloneCaptionsItsSkipButtonFinish)
-{
-    login();
-    openGarage({.level = 1, .working_finish = startTime + 3601, .working_level = 2});
-    EXPECT_EQ(text("finish_now"), "Finish now");
-    press(Qt::Key_Escape);
-
-    auto& headquarter = *User::buildingOf(BuildingType::Headquarter);
-    headquarter.working_finish = startTime + 3601;
-    headquarter.working_level = headquarter.level + 1;
-    openBuilding(BuildingType::Headquarter);
-    EXPECT_EQ(text("finish_now"), "Finish");
-}
-
 TEST_F(Buildings, aMissingRecordOrCatalogueEntrySkipsOnlyThatBuilding)
 {
     login();

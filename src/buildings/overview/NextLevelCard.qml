@@ -44,7 +44,7 @@ Card {
             icon: "construction"
             title: Labels.working_time
             countdown: root.next.waitingTimeText
-            skipText: root.next.canSkip ? root.next.skipText : ""
+            skipText: root.next.canSkip ? Labels.finish_now : ""
             skipName: "finish_now"
             onSkipClicked: root.overview.skipTimeAsk()
         }

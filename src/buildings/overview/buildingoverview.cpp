@@ -48,8 +48,6 @@ void BuildingOverview::configureLevels(const CompanyBuildings& record)
 
     // A build holds until its level is taken over, a second after its countdown has reached zero.
     next_.canSkip = GLOBAL::server_time < record.working_finish;
-    // The headquarter's window has always read "Finish" where the others read "Finish now".
-    next_.skipText = type == BuildingType::Headquarter ? labels::finished : labels::finish_now;
     if (next_.canSkip || record.level < record.working_level) {
         next_.upgradeWaiting = true;
         next_.waitingTimeText = format::countdown(record.working_finish);

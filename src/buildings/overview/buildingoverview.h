@@ -26,7 +26,6 @@ struct nextLevelView {
     FIELD(QString, title)
     FIELD(QString, waitingTimeText)
     FIELD(bool, canSkip)
-    FIELD(QString, skipText) ///< The caption of the button that finishes the build at once.
 
     FIELD(int, points)
     FIELD(int, needed)
