@@ -89,6 +89,14 @@ Panel {
                         text: mail.open.user
                         shrink: true
                     }
+                    IconButton {
+                        objectName: "refreshOneConversation"
+                        Layout.preferredHeight: 60
+                        kind: "slate"
+                        icon: "refresh"
+                        text: Labels.more.refresh
+                        onClicked: mail.refreshOneConversation(mail.open.other_id)
+                    }
                 }
                 Divider {
                 }

@@ -46,6 +46,8 @@ public:
     }
 
     Q_INVOKABLE void getOneConversation(int other_id);
+    /// Loads the open conversation afresh, keeping what is being typed.
+    Q_INVOKABLE void refreshOneConversation(int other_id);
     Q_INVOKABLE void closeConversation();
     Q_INVOKABLE void sendReplay(const QString& message);
 
