@@ -205,6 +205,9 @@ TEST_F(Messaging, anOpenConversationLoadsAfreshAndKeepsTheDraft)
     EXPECT_EQ(network.forms("getPMConversation").size(), 2);
     EXPECT_EQ(lines(), before + QStringList{"Are you still there?"});
     EXPECT_EQ(text("input"), "Half a reply");
+    EXPECT_FALSE(text("eachConversation#0/message").endsWith("Are you still there?"));
+    tap("refreshConversations");
+    EXPECT_TRUE(text("eachConversation#0/message").endsWith("Are you still there?"));
 }
 
 TEST_F(Messaging, notificationsClearTheBubbleOnceLoaded)
