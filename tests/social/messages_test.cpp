@@ -190,6 +190,26 @@ TEST_F(Messaging, twoPlayersWriteToEachOtherAndBlock)
     EXPECT_EQ(lines().size(), 1);
 }
 
+TEST_F(Messaging, anOpenConversationLoadsAfreshAndKeepsTheDraft)
+{
+    login();
+    emit entries().openPrivateMessages();
+    tap("eachConversation#0");
+    const QStringList before = lines();
+    world.sql(QString("INSERT INTO private_messages (world_id, sender_id, receiver_id, text, conversation, time) "
+                      "SELECT world_id, receiver_id, sender_id, 'Are you still there?', conversation, %1 "
+                      "FROM private_messages WHERE id = (SELECT MAX(id) FROM private_messages)")
+                  .arg(world.time()));
+    type("input", "Half a reply");
+    tap("refreshOneConversation");
+    EXPECT_EQ(network.forms("getPMConversation").size(), 2);
+    EXPECT_EQ(lines(), before + QStringList{"Are you still there?"});
+    EXPECT_EQ(text("input"), "Half a reply");
+    EXPECT_FALSE(text("eachConversation#0/message").endsWith("Are you still there?"));
+    tap("refreshConversations");
+    EXPECT_TRUE(text("eachConversation#0/message").endsWith("Are you still there?"));
+}
+
 TEST_F(Messaging, notificationsClearTheBubbleOnceLoaded)
 {
     login();

@@ -86,6 +86,17 @@ TEST_F(Players, aModeratorBansAndUnbans)
     EXPECT_EQ(network.last("unbanUser"), (Form{{"user_id", id}, {"ban_type", "chat"}}));
     tap("banChat");
     EXPECT_EQ(text("banHours"), "0");
+    tap("banPanel/close");
+
+    tap("banAccount");
+    EXPECT_EQ(text("banTextBtn"), "BAN ACCOUNT");
+    type("banReason", "cheating");
+    type("banHours", "2");
+    tap("banTextBtn");
+    advance(2s);
+    tap("banAccount");
+    EXPECT_EQ(dialog().title, "Unban Account");
+    EXPECT_EQ(dialog().message, "This player is banned on account for 2 hours for the next reason: cheating");
 }
 
 TEST_F(Players, anAvatarIsKeptOnlyWhenTheServerTakesIt)

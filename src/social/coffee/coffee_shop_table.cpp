@@ -33,6 +33,23 @@ void eachFriend::visited(const QString& text)
     cannot_visit_text = text;
 }
 
+void eachSeat::updateSeat(const Seat& seat, int coinsWaiting)
+{
+    used = true;
+    name = seat.visitor_name;
+    avatar = seat.visitor_avatar;
+    coins = coinsWaiting;
+    open = paid = false;
+}
+
+void eachSeat::emptySeat()
+{
+    used = open = paid = false;
+    name.clear();
+    avatar.clear();
+    coins = 0;
+}
+
 QString coffee_shop_table::friendsBadge() const
 {
     return QString::number(std::ranges::count_if(friends_, [](const auto& row) { return row.accept || row.visit; }));
@@ -70,21 +87,21 @@ void coffee_shop_table::getFriends()
 
 void coffee_shop_table::fill(const QList<Friend>& friendships, const QList<Seat>& taken)
 {
+    friends_.clear();
     for (const auto& friendship : friendships)
         friends_.append(eachFriend::updateUI(friendship));
 
+    for (auto& slot : seats_)
+        slot.emptySeat();
+    waiting_ = 0;
     int seated = 0;
     for (const auto& seat : taken) {
         if (seat.host != User::me.RUNNING_ID) {
             const qint64 left = std::max<qint64>(0, seat.time + 24 * hour - GLOBAL::server_time);
             markVisited(seat.host, QString::number((left + hour - 1) / hour) + " h");
         } else if (seated < seats_.size()) {
-            eachSeat& slot = seats_[seated++];
-            slot.used = true;
-            slot.name = seat.visitor_name;
-            slot.avatar = seat.visitor_avatar;
-            slot.coins = seated;
-            waiting_ += seated;
+            seats_[seated].updateSeat(seat, seated + 1);
+            waiting_ += ++seated;
         }
     }
 }
@@ -138,17 +155,25 @@ void coffee_shop_table::collectCoffees()
 
 void coffee_shop_table::openAllSeats(int seatNr)
 {
-    if (seats_[seatNr].used) {
-        seats_[seatNr].open = true;
-        platform::after(500ms, this, [this, seatNr] {
-            seats_[seatNr].open = false;
-            seats_[seatNr].paid = true;
-            refresh();
-        });
-        refresh();
-    }
+    openSeat(seatNr);
     if (seatNr + 1 < seats_.size())
         platform::after(200ms, this, [this, seatNr] { openAllSeats(seatNr + 1); });
+}
+
+void coffee_shop_table::openSeat(int seatNr)
+{
+    if (seatNr >= seats_.size() || !seats_[seatNr].used)
+        return;
+    seats_[seatNr].open = true;
+    platform::after(500ms, this, [this, seatNr] { closeSeat(seatNr); });
+    refresh();
+}
+
+void coffee_shop_table::closeSeat(int seatNr)
+{
+    seats_[seatNr].open = false;
+    seats_[seatNr].paid = true;
+    refresh();
 }
 
 void coffee_shop_table::openProfile(int other_user) const

@@ -28,6 +28,9 @@ struct eachSeat {
     FIELD(int, coins)
     FIELD(bool, open) ///< Drawn back from the table.
     FIELD(bool, paid) ///< Its visitor has left, and the coins fade.
+
+    void updateSeat(const Seat& seat, int coinsWaiting);
+    void emptySeat();
 };
 
 /// The coffee house's table with its visitors, and the strip of friends.
@@ -80,6 +83,8 @@ private:
     void fill(const QList<Friend>& friendships, const QList<Seat>& taken);
     void collectCoffees(const QString& place, const QString& provider);
     void openAllSeats(int seatNr);
+    void openSeat(int seatNr);
+    void closeSeat(int seatNr);
     void markVisited(int other_user, const QString& text);
 
     QList<eachFriend> friends_;

@@ -22,8 +22,19 @@ Panel {
         closeText: Labels.more.close
         onCloseClicked: root.close()
 
-        extras: BlockListButton {
-        }
+        extras: [
+            IconButton {
+                objectName: "refreshConversations"
+                implicitWidth: 72
+                implicitHeight: 66
+                kind: "slate"
+                icon: "refresh"
+                text: Labels.more.refresh
+                onClicked: mail.getConversations()
+            },
+            BlockListButton {
+            }
+        ]
 
         RowLayout {
             anchors.fill: parent
@@ -88,6 +99,14 @@ Panel {
                         Layout.fillWidth: true
                         text: mail.open.user
                         shrink: true
+                    }
+                    IconButton {
+                        objectName: "refreshOneConversation"
+                        Layout.preferredHeight: 60
+                        kind: "slate"
+                        icon: "refresh"
+                        text: Labels.more.refresh
+                        onClicked: mail.refreshOneConversation(mail.open.other_id)
                     }
                 }
                 Divider {

@@ -72,6 +72,13 @@ void PrivateMessages::getOneConversation(int other_id)
         });
 }
 
+void PrivateMessages::refreshOneConversation(int other_id)
+{
+    messages_.clear();
+    pms.clear();
+    getOneConversation(other_id);
+}
+
 void PrivateMessages::storePM(const PM& message)
 {
     messages_.insert(message.id, message);

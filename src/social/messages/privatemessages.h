@@ -45,7 +45,10 @@ public:
         return bool(sending_);
     }
 
+    Q_INVOKABLE void getConversations();
     Q_INVOKABLE void getOneConversation(int other_id);
+    /// Loads the open conversation afresh, keeping what is being typed.
+    Q_INVOKABLE void refreshOneConversation(int other_id);
     Q_INVOKABLE void closeConversation();
     Q_INVOKABLE void sendReplay(const QString& message);
 
@@ -55,7 +58,6 @@ signals:
 private:
     void start() override;
     void draw() override;
-    void getConversations();
     void storePM(const PM& message);
     PM* latestWith(int other_id);
 

@@ -117,15 +117,18 @@ void Profile::openPartnership() const
 
 void Profile::banChat()
 {
-    offerBan("chat", "Unban chat", player_.ban_chat_time, player_.ban_chat_reason);
+    offerBan("chat", "Unban chat", "This player is banned on chat for ", player_.ban_chat_time,
+             player_.ban_chat_reason);
 }
 
 void Profile::banAccount()
 {
-    offerBan("account", "Unban Account", player_.ban_user_time, player_.ban_user_reason);
+    offerBan("account", "Unban Account", "This player is banned on account for ", player_.ban_user_time,
+             player_.ban_user_reason);
 }
 
-void Profile::offerBan(const QString& type, const QString& unbanTitle, qint64 until, const QString& reason)
+void Profile::offerBan(const QString& type, const QString& unbanTitle, const QString& bannedFor, qint64 until,
+                       const QString& reason)
 {
     banType_ = type;
     const qint64 left = until - GLOBAL::server_time;
@@ -133,10 +136,9 @@ void Profile::offerBan(const QString& type, const QString& unbanTitle, qint64 un
         set_banning(true);
         return;
     }
-    messages::printDialogPopup(whileAlive(this, [this] { unbanAction(); }), unbanTitle,
-                               "This player is banned on " + type + " for " +
-                                   QString::number((left + hour - 1) / hour) + " hours for the next reason: " + reason,
-                               "UNBAN");
+    messages::printDialogPopup(
+        whileAlive(this, [this] { unbanAction(); }), unbanTitle,
+        bannedFor + QString::number((left + hour - 1) / hour) + " hours for the next reason: " + reason, "UNBAN");
 }
 
 void Profile::banAction(const QString& reason, const QString& hours)

@@ -87,7 +87,7 @@ public:
     }
     SHOWN(QString, banTextBtn)
     {
-        return "BAN " + banType_.toUpper();
+        return banType_ == "account" ? "BAN ACCOUNT" : "BAN CHAT";
     }
 
     Q_INVOKABLE void requestFriend();
@@ -105,7 +105,8 @@ private:
     void printInfo();
     void setFriendsButtons(const Json& friendship);
     void changeFriendship(const QString& operation, const Form& form, const QString& block, Friendship outcome);
-    void offerBan(const QString& type, const QString& unbanTitle, qint64 until, const QString& reason);
+    void offerBan(const QString& type, const QString& unbanTitle, const QString& bannedFor, qint64 until,
+                  const QString& reason);
     void unbanAction();
     void checkBan(const Reply& reply, qint64 hours, const QString& reason);
 
