@@ -183,6 +183,17 @@ TEST_F(PartnershipGame, SettingsSaveWhatWasLoadedAndNothingAfterAFailedLoad)
                                                                {"quit_limit", 3}}));
 }
 
+TEST_F(PartnershipGame, AProfileThatDidNotLoadOffersNoWayIn)
+{
+    loginAsNewcomer();
+    network.refuse("getPartnershipDetails", "No");
+    emit entries().openPartnershipProfile(2);
+    settle();
+    EXPECT_EQ(warning(), "No");
+    for (const char* offer : {"requestInvitationButton", "cancelRequestButton", "acceptInvitation", "rejectInvitation"})
+        EXPECT_FALSE(shown(offer)) << offer;
+}
+
 TEST_F(PartnershipGame, EveryMilestonePaysWhatTheWorldGave)
 {
     login();

@@ -99,14 +99,19 @@ void partnership_seasson::getPartMilestones()
 
 void partnership_seasson::printSeason(const Reply& reply)
 {
+    // All is read before anything changes, so that an unreadable value leaves no tab half filled.
     const qint64 exp = reply.whole("data.partnership.current_score");
+    const qint64 ending = reply.whole("data.session_ending");
     const QString claims = reply.text("data.member.claims");
-    score_ = format::grouped(exp);
+    const auto ranked = Leaderboards::storeJson(reply);
+    QList<eachMilestone> rows;
     for (int i = 0; i < milestoneCount; ++i)
-        milestones_.append(
+        rows.append(
             eachMilestone::updateUI(i, exp, reply.text(QString("data.milestones.%1").arg(i + 1)), claims.mid(i, 1)));
+    score_ = format::grouped(exp);
+    milestones_ = rows;
     int place = 0;
-    leaderboard.show(Leaderboards::storeJson(reply), [&place](const Leaderboards& part) {
+    leaderboard.show(ranked, [&place](const Leaderboards& part) {
         return eachPartLeaderboard{++place,
                                    part.id,
                                    partnership::emblem(part.id),
@@ -114,7 +119,7 @@ void partnership_seasson::printSeason(const Reply& reply)
                                    format::grouped(part.current_score),
                                    part.id == User::me.part_id};
     });
-    ending_ = endingText(reply.whole("data.session_ending") - GLOBAL::server_time);
+    ending_ = endingText(ending - GLOBAL::server_time);
 }
 
 void partnership_seasson::draw()

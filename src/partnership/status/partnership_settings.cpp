@@ -67,14 +67,18 @@ void partnership_settings::getPartSettings()
         .loads(response)
         .then(this, [this](const Reply& reply) {
             const Json part = reply.at("data.partnership");
+            // All is read before anything changes, so that an unreadable value leaves the last settings whole.
+            std::array<int, 5> values{};
             for (size_t i = 0; i < dropDowns.size(); ++i)
-                values_[i] = part.integer(dropDowns[i].field);
-            standing_ = {true,
-                         part.text("owner_id") == QString::number(User::me.RUNNING_ID),
-                         partnership::emblem(User::me.part_id),
-                         format::money(part.whole("money")),
-                         part.text("level"),
-                         format::share(part.decimal("level_score"), part.decimal("next_level"))};
+                values[i] = part.integer(dropDowns[i].field);
+            const partnershipStanding standing{true,
+                                               part.text("owner_id") == QString::number(User::me.RUNNING_ID),
+                                               partnership::emblem(User::me.part_id),
+                                               format::money(part.whole("money")),
+                                               part.text("level"),
+                                               format::share(part.decimal("level_score"), part.decimal("next_level"))};
+            values_ = values;
+            standing_ = standing;
             part_name = part.text("name");
             profile_message = part.text("info");
             receive_requests = part.text("open_request") != "0";
