@@ -1,5 +1,9 @@
 #include "dispatch/fleetreport.h"
 
+#include <QHash>
+#include <QMetaProperty>
+#include <ranges>
+
 namespace {
 
 // clang-format off
@@ -24,6 +28,36 @@ FleetReport::TruckEntry readTruck(const pugi::xml_node& element)
     entry.values.blocked_reason = QString::fromUtf8(element.child_value("blr"));
     entry.hasReason = entry.hasBlock && element.child("blr");
     return entry;
+}
+
+/// Copies the fields that some columns fill. They are looked up once, not for each of hundreds of records.
+template <class Record>
+class Copier {
+public:
+    explicit Copier(std::span<const xml::Column> columns)
+    {
+        for (const auto& [child, field] : columns)
+            fields_.append(fieldOf(Record::staticMetaObject, field ? field : child));
+    }
+
+    void operator()(const Record& from, Record& to) const
+    {
+        for (const auto& field : fields_)
+            field.writeOnGadget(&to, field.readOnGadget(&from));
+    }
+
+private:
+    QList<QMetaProperty> fields_;
+};
+
+/// Of records with the same id, the first.
+template <class Record>
+QHash<int, Record*> byId(QList<Record>& records)
+{
+    QHash<int, Record*> index;
+    for (auto& record : records | std::views::reverse)
+        index.insert(record.id, &record);
+    return index;
 }
 
 } // namespace
@@ -56,4 +90,41 @@ std::optional<FleetReport> FleetReport::read(const QByteArray& text)
     }
     report.drivers = xml::readAll<Drivers>(document, "drv", driverChildren);
     return report;
+}
+
+void FleetReport::applyTo(UserDB& user) const
+{
+    const Copier<UserDB> copy(userColumns);
+    for (const auto& values : users)
+        copy(values, user);
+}
+
+void FleetReport::applyTo(Company& company) const
+{
+    const Copier<Company> copy(companyColumns);
+    for (const auto& values : companies)
+        copy(values, company);
+}
+
+void FleetReport::applyTo(FleetLists& fleet) const
+{
+    const Copier<UserTruck> copyTruck(truckColumns);
+    const auto ownTrucks = byId(fleet.trucks);
+    for (const auto& [values, hasBlock, hasReason] : trucks) {
+        auto* truck = ownTrucks.value(values.id);
+        if (!truck)
+            continue;
+        copyTruck(values, *truck);
+        if (hasBlock)
+            truck->blocked_finish = values.blocked_finish;
+        if (hasReason)
+            truck->blocked_reason = values.blocked_reason;
+    }
+
+    const Copier<Drivers> copyDriver(driverColumns);
+    const auto ownDrivers = byId(fleet.drivers);
+    for (const auto& values : drivers) {
+        if (auto* driver = ownDrivers.value(values.id))
+            copyDriver(values, *driver);
+    }
 }

@@ -5,6 +5,12 @@
 
 #include <optional>
 
+/// The records that a fleet update changes in place.
+struct FleetLists {
+    QList<UserTruck> trucks;
+    QList<Drivers> drivers;
+};
+
 /// A fleet update as plain values. Of each record only the fields of its columns mean anything.
 struct FleetReport {
     struct TruckEntry {
@@ -27,4 +33,9 @@ struct FleetReport {
 
     /// Touches nothing shared, so a worker thread may read. Gives nothing for a document that is not well-formed.
     static std::optional<FleetReport> read(const QByteArray& text);
+
+    /// Writes the values of the report's columns into the records; a list's records of other ids stay as they are.
+    void applyTo(UserDB& user) const;
+    void applyTo(Company& company) const;
+    void applyTo(FleetLists& fleet) const;
 };

@@ -16,35 +16,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(timing, "dunvarel.timing", QtInfoMsg)
 
-/// Copies the fields that some columns fill. They are looked up once, not for each of hundreds of records.
-template <class Record>
-class Copier {
-public:
-    explicit Copier(std::span<const xml::Column> columns)
-    {
-        for (const auto& [child, field] : columns)
-            fields_.append(fieldOf(Record::staticMetaObject, field ? field : child));
-    }
-
-    void operator()(const Record& from, Record& to) const
-    {
-        for (const auto& field : fields_)
-            field.writeOnGadget(&to, field.readOnGadget(&from));
-    }
-
-private:
-    QList<QMetaProperty> fields_;
-};
-
-template <class Record>
-QHash<int, Record*> byId(QList<Record>& records)
-{
-    QHash<int, Record*> index;
-    for (auto& record : records | std::views::reverse)
-        index.insert(record.id, &record);
-    return index;
-}
-
 } // namespace
 
 void updateDispatcher::start()
@@ -58,55 +29,53 @@ void updateDispatcher::startUpdate()
         .bare()
         .once()
         .silent()
-        .then(this, [this, request = ++newestRequest_](const Reply& reply) {
-            if (request == newestRequest_)
-                readOnWorker(reply.body, request);
-        });
+        .then(this,
+              [this, request = ++newestRequest_, before = FleetLists{User::trucks, User::drivers}](const Reply& reply) {
+                  if (request == newestRequest_)
+                      readOnWorker(reply.body, request, before);
+              });
 }
 
-void updateDispatcher::readOnWorker(const QByteArray& document, int request)
+void updateDispatcher::readOnWorker(const QByteArray& document, int request, const FleetLists& before)
 {
     QElapsedTimer updateCheckTime;
     updateCheckTime.start();
+    // The copies share the session's lists until they are written to, which makes them safe to read on the worker.
     QThreadPool::globalInstance()->start([=, self = QPointer(this)] {
+        const auto report = FleetReport::read(document);
+        FleetLists after = before;
+        if (report)
+            report->applyTo(after);
         // Handed to the application, since only the main thread may ask whether this object still lives.
-        QMetaObject::invokeMethod(qApp, [=, report = FleetReport::read(document)] {
+        QMetaObject::invokeMethod(qApp, [=] {
             if (!self || !report || request < self->appliedRequest_)
                 return;
             self->appliedRequest_ = request;
-            self->proceedUpdate2(*report);
+            QElapsedTimer onMainThread;
+            onMainThread.start();
+            self->proceedUpdate2(*report, before, after);
             qCDebug(timing, "Execution time: %.3f", double(updateCheckTime.elapsed()) / 1000);
+            qCDebug(timing, "Fleet update on the main thread: %.3f ms", double(onMainThread.nsecsElapsed()) / 1e6);
         });
     });
 }
 
-void updateDispatcher::proceedUpdate2(const FleetReport& report)
+void updateDispatcher::proceedUpdate2(const FleetReport& report, const FleetLists& before, const FleetLists& after)
 {
-    for (const auto& user : report.users)
-        Copier<UserDB>{FleetReport::userColumns}(user, User::me);
+    report.applyTo(User::me);
     for (const auto& time : report.times)
         GLOBAL::setTime(time);
-    for (const auto& company : report.companies)
-        Copier<Company>{FleetReport::companyColumns}(company, User::company);
+    report.applyTo(User::company);
 
-    const Copier<UserTruck> copyTruck(FleetReport::truckColumns);
-    const auto trucks = byId(User::trucks);
-    for (const auto& [values, hasBlock, hasReason] : report.trucks) {
-        auto* truck = trucks.value(values.id);
-        if (!truck)
-            continue;
-        copyTruck(values, *truck);
-        if (hasBlock)
-            truck->blocked_finish = values.blocked_finish;
-        if (hasReason)
-            truck->blocked_reason = values.blocked_reason;
-    }
-
-    const Copier<Drivers> copyDriver(FleetReport::driverColumns);
-    const auto drivers = byId(User::drivers);
-    for (const auto& values : report.drivers) {
-        if (auto* driver = drivers.value(values.id))
-            copyDriver(values, *driver);
+    // Hundreds of trucks are not copied field by field here unless the fleet changed while the update was away.
+    if (User::trucks.isSharedWith(before.trucks) && User::drivers.isSharedWith(before.drivers)) {
+        User::trucks = after.trucks;
+        User::drivers = after.drivers;
+    } else {
+        FleetLists now{User::trucks, User::drivers};
+        report.applyTo(now);
+        User::trucks = now.trucks;
+        User::drivers = now.drivers;
     }
 
     emit applied();
