@@ -155,6 +155,26 @@ protected:
         return times;
     }
 
+    /// Opening the garage's and the dispatcher's truck lists, the median of five after a first visit that loads
+    /// their layouts; so the figure grows with the trucks rather than with what the first visit does once.
+    double truckLists()
+    {
+        const auto openBoth = [this] {
+            double time = 0;
+            for (const int type : {BuildingType::Garage, BuildingType::Dispatcher}) {
+                closeWindows();
+                time += clientTime([&] { openBuilding(type, 2); });
+            }
+            return time;
+        };
+        openBoth();
+        std::vector<double> times;
+        for (int i = 0; i < 5; ++i)
+            times.push_back(openBoth());
+        std::ranges::sort(times);
+        return times[2];
+    }
+
     QByteArray fleetDocument()
     {
         QByteArray body;
@@ -213,6 +233,7 @@ TEST_F(Bench, game)
     login();
     arrangeFleet(600, 1200);
     print("login_ms", {clientTime([this] { login(); })});
+    const double with600 = truckLists();
 
     // Each tab from a closed window, as a player opens it from the base; the first visit of each is the one that
     // counts, since later ones find the layouts compiled.
@@ -230,16 +251,6 @@ TEST_F(Bench, game)
     }
     print("tab_open_ms", tabs);
     std::printf("slowest_tab %s\n", qPrintable(slowest));
-
-    const auto truckLists = [this] {
-        closeWindows();
-        double time = clientTime([this] { openBuilding(BuildingType::Garage, 2); });
-        closeWindows();
-        time += clientTime([this] { openBuilding(BuildingType::Dispatcher, 2); });
-        return time;
-    };
-    // Warmed up by the walk through the tabs, as the walk with 30 trucks below is.
-    const double with600 = truckLists();
 
     QList<double> frames;
     closeWindows();
@@ -280,7 +291,6 @@ TEST_F(Bench, game)
 
     arrangeFleet(30, 60);
     login();
-    truckLists(); // the first visit after a restart compiles the layouts again
     print("truck_lists_ms", {with600, truckLists()});
     print("frame_log_ms", frames_);
 }
