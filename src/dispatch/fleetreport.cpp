@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QMetaProperty>
-#include <ranges>
 
 namespace {
 
@@ -55,8 +54,9 @@ template <class Record>
 QHash<int, Record*> byId(QList<Record>& records)
 {
     QHash<int, Record*> index;
-    for (auto& record : records | std::views::reverse)
-        index.insert(record.id, &record);
+    // Iterators rather than a reversed view, which clang cannot compile for a QList.
+    for (auto record = records.rbegin(); record != records.rend(); ++record)
+        index.insert(record->id, &*record);
     return index;
 }
 
