@@ -258,9 +258,7 @@ TEST_F(Bench, game)
     frames += drag(flickableIn(item("trucks")), "contentY", 40, 60);
     closeWindows();
     openBuilding(BuildingType::Headquarter, 2);
-    frames += drag(flickableIn(window()->contentItem()), "contentY", 40, 60);
-    closeWindows();
-    frames += drag(flickableIn(item("base")), "contentX", 12, 60);
+    frames += drag(flickableIn(item("staffList")), "contentY", 40, 60);
     print("scroll_frame_ms", frames);
 
     closeWindows();
