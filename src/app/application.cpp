@@ -8,7 +8,36 @@
 #include "platform/device.h"
 #include "ui/pictures/artprovider.h"
 
+#include <QLoggingCategory>
 #include <QQuickWindow>
+#include <chrono>
+
+namespace {
+
+Q_LOGGING_CATEGORY(frames, "dunvarel.frames", QtWarningMsg)
+
+/// With QT_LOGGING_RULES="dunvarel.frames.info=true", logs when each frame was shown, in nanoseconds of Unix time, and
+/// how long it took to draw, for measuring the game from outside.
+void reportFrames(QQuickWindow* window)
+{
+    if (!window || !frames().isInfoEnabled())
+        return;
+    const auto began = std::make_shared<std::chrono::steady_clock::time_point>();
+    QObject::connect(
+        window, &QQuickWindow::beforeFrameBegin, window, [began] { *began = std::chrono::steady_clock::now(); },
+        Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [began] {
+            const auto shown = std::chrono::steady_clock::now();
+            const auto at = std::chrono::system_clock::now().time_since_epoch();
+            qCInfo(frames, "frame at %lld ns took %.3f ms", qlonglong(std::chrono::nanoseconds(at).count()),
+                   std::chrono::duration<double, std::milli>(shown - *began).count());
+        },
+        Qt::DirectConnection);
+}
+
+} // namespace
 
 Application::Application() : engine_(std::make_unique<QQmlApplicationEngine>())
 {
@@ -31,6 +60,7 @@ Application::Application() : engine_(std::make_unique<QQmlApplicationEngine>())
     engine_->addImportPath("qrc:/qt/qml");
     engine_->addImageProvider("art", new ArtProvider);
     engine_->load(Panels::source("App/Main"));
+    reportFrames(window());
 }
 
 Application::~Application()

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+struct FleetLists;
 struct FleetReport;
 
 /// The fleet update: how the game learns what the server's trucks have been doing. It never warns or re-sends, and it
@@ -22,8 +23,9 @@ signals:
     void applied();
 
 private:
-    void readOnWorker(const QByteArray& document, int request);
-    void proceedUpdate2(const FleetReport& report);
+    /// `before` is the fleet as it was when the update was asked for.
+    void readOnWorker(const QByteArray& document, int request, const FleetLists& before);
+    void proceedUpdate2(const FleetReport& report, const FleetLists& before, const FleetLists& after);
 
     platform::Timer timer_;
     int newestRequest_ = 0;

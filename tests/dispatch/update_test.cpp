@@ -70,6 +70,21 @@ TEST_F(FleetUpdate, ReadsOnlyTheNewestReply)
     EXPECT_EQ(User::trucks[1].km, 10.5);
 }
 
+TEST_F(FleetUpdate, KeepsWhatChangedWhileItWasAway)
+{
+    network.hold("getUpdate2");
+    update(trk(1) + trk(4));
+    User::trucks[0].plate = "changed";
+    User::trucks.append(UserTruck{.id = 4});
+    network.release();
+    settle();
+
+    ASSERT_EQ(User::trucks.size(), 4);
+    EXPECT_EQ(User::trucks[0].plate, "changed");
+    EXPECT_EQ(User::trucks[0].km, 10.5);
+    EXPECT_EQ(User::trucks[3].km, 10.5);
+}
+
 TEST_F(FleetUpdate, RunsAfter160SecondsAndThenEvery150)
 {
     network.fail("getUpdate2", "offline", 2);

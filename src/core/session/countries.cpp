@@ -19,7 +19,8 @@ QList<Country> all()
 {
     auto cities = ENV::cities;
     std::ranges::stable_sort(cities, QCollator(), &City::country);
-    std::ranges::stable_partition(cities, std::not_fn(liesInState));
+    // Iterators rather than ranges, which clang cannot compile here.
+    std::stable_partition(cities.begin(), cities.end(), std::not_fn(liesInState));
     QList<Country> found;
     for (const City& city : std::as_const(cities)) {
         if (found.isEmpty() || found.last().name != city.country)

@@ -1,0 +1,340 @@
+// What tools/bench measures: the game played offscreen as in the tests, but with its timers on the real clock, and
+// with the frame and fleet-update times that the game itself logs when asked to. Each figure is printed as
+// "raw NAME VALUE..." for the script to take medians of.
+//
+//   dunvarel-bench --empty       an empty Controls window of the game's size: when its first frame was shown, and
+//                                the memory that it holds
+//   dunvarel-bench               the game on the largest company: login, every tab, scrolling, a fleet update, idling
+#include "app/application.h"
+#include "buildings/buildingkinds.h"
+#include "core/records/catalogue.h"
+#include "platform/log.h"
+#include "tests/support/gametest.h"
+
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThreadPool>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <pugixml.hpp>
+#include <sys/resource.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void print(const QString& name, const QList<double>& values)
+{
+    QStringList texts;
+    for (const double value : values)
+        texts.append(QString::number(value, 'f', 3));
+    std::printf("raw %s %s\n", qPrintable(name), qPrintable(texts.join(' ')));
+    std::fflush(stdout);
+}
+
+/// The most memory that this process has held, in megabytes.
+double peakMemory()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// Every tab that a building's window has, as app/wiring places them.
+const std::vector<std::pair<int, int>>& everyTab()
+{
+    using namespace BuildingType;
+    static const std::vector<std::pair<int, int>> tabs{
+        {Headquarter, 1}, {Headquarter, 2}, {Headquarter, 3}, {Garage, 1},      {Garage, 2},      {Garage, 3},
+        {Garage, 4},      {Dispatcher, 1},  {Dispatcher, 2},  {Dispatcher, 3},  {Dispatcher, 5},  {Service, 1},
+        {Service, 2},     {Service, 3},     {Service, 4},     {FuelStation, 1}, {FuelStation, 2}, {FuelStation, 3},
+        {Partnership, 1}, {Partnership, 2}, {Partnership, 3}, {Partnership, 4}, {Partnership, 5}, {Partnership, 6},
+        {Partnership, 7}, {Warehouse, 1},   {Warehouse, 2},   {Warehouse, 3},   {Accountancy, 1}, {Accountancy, 2},
+        {Accountancy, 3}, {Accountancy, 4}, {Accountancy, 5}, {CoffeHouse, 1},  {CoffeHouse, 2},  {CoffeHouse, 3}};
+    return tabs;
+}
+
+QQuickItem* flickableIn(QQuickItem* item)
+{
+    if (item->inherits("QQuickFlickable"))
+        return item;
+    for (auto* child : item->childItems()) {
+        if (auto* found = flickableIn(child))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class Bench : public GameTest {
+protected:
+    Bench()
+    {
+        platform::onLog(&listener_, [this](QtMsgType, const QString& text, const QString&) {
+            if (text.startsWith("frame at"))
+                frames_.append(text.section(' ', 5, 5).toDouble());
+            else if (text.startsWith("Fleet update on the main thread"))
+                updates_.append(text.section(' ', -2, -2).toDouble());
+        });
+    }
+
+    /// As the tests settle, but counting the time that passes while a request is out and nothing else happens.
+    void settle() override
+    {
+        for (int round = 0; round < 2; ++round) {
+            waitQuietly();
+            QEvent prepareFrame(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(window(), &prepareFrame);
+        }
+        waitQuietly();
+    }
+
+    /// Milliseconds that `action` takes, less what the server took meanwhile.
+    template <class Action>
+    double clientTime(Action action)
+    {
+        const double waitedBefore = waited_;
+        const auto start = Clock::now();
+        action();
+        return msSince(start) - (waited_ - waitedBefore);
+    }
+
+    /// Gives the demo company this many trucks and drivers, copying its own, and starts the game again.
+    void arrangeFleet(int trucks, int drivers)
+    {
+        resize("trucks", trucks, "driver1 = 0, driver2 = 0");
+        resize("drivers", drivers, "truck = 0");
+        restart();
+    }
+
+    void closeWindows()
+    {
+        while (shown("close"))
+            tap("close");
+    }
+
+    /// Frame times while a view is moved on step by step, one frame a step, as a finger would drag it.
+    QList<double> drag(QQuickItem* view, const char* offset, double step, int steps)
+    {
+        QList<double> times;
+        if (!view)
+            return times;
+        for (int i = 0; i < steps; ++i) {
+            view->setProperty(offset, view->property(offset).toDouble() + (i < steps / 2 ? step : -step));
+            const auto start = Clock::now();
+            QEvent prepareFrame(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(window(), &prepareFrame);
+            times.append(msSince(start));
+            QCoreApplication::processEvents();
+        }
+        return times;
+    }
+
+    /// Opening the garage's and the dispatcher's truck lists, the median of five after a first visit that loads
+    /// their layouts; so the figure grows with the trucks rather than with what the first visit does once.
+    double truckLists()
+    {
+        const auto openBoth = [this] {
+            double time = 0;
+            for (const int type : {BuildingType::Garage, BuildingType::Dispatcher}) {
+                closeWindows();
+                time += clientTime([&] { openBuilding(type, 2); });
+            }
+            return time;
+        };
+        openBoth();
+        std::vector<double> times;
+        for (int i = 0; i < 5; ++i)
+            times.push_back(openBoth());
+        std::ranges::sort(times);
+        return times[2];
+    }
+
+    QByteArray fleetDocument()
+    {
+        QByteArray body;
+        GLOBAL::online("getUpdate2", ENV::URL_LOGISTICS).bare().silent().then([&](const Reply& reply) {
+            body = reply.body;
+        });
+        settle();
+        return body;
+    }
+
+    QList<double> frames_;
+    QList<double> updates_;
+
+private:
+    void waitQuietly()
+    {
+        const QDeadlineTimer patience(60s);
+        for (int quiet = 0; quiet < 4; ++quiet) {
+            const auto start = Clock::now();
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (network.busy() || !QThreadPool::globalInstance()->waitForDone(0)) {
+                ASSERT_FALSE(patience.hasExpired()) << "a request never ended";
+                QThread::usleep(200);
+                if (network.busy())
+                    waited_ += msSince(start);
+                quiet = 0;
+            }
+        }
+    }
+
+    void resize(const QString& table, int wanted, const QString& unlink)
+    {
+        const QString company = QString::number(User::company.id);
+        world.sql("DROP TABLE IF EXISTS bench_rows");
+        world.sql(QString("CREATE TABLE bench_rows AS SELECT * FROM %1 WHERE company_id = %2").arg(table, company));
+        world.sql("UPDATE bench_rows SET " + unlink);
+        const int own = world.sql("SELECT count(*) FROM bench_rows").toInt();
+        for (int count = own; count < wanted; count += own) {
+            world.sql("UPDATE bench_rows SET id = id + 1000000");
+            world.sql(QString("INSERT INTO %1 SELECT * FROM bench_rows LIMIT %2").arg(table).arg(wanted - count));
+        }
+        world.sql(QString("DELETE FROM %1 WHERE company_id = %2 AND id NOT IN "
+                          "(SELECT id FROM %1 WHERE company_id = %2 ORDER BY id LIMIT %3)")
+                      .arg(table, company)
+                      .arg(wanted));
+        world.sql("DROP TABLE bench_rows");
+    }
+
+    QObject listener_;
+    double waited_ = 0;
+};
+
+TEST_F(Bench, game)
+{
+    login();
+    arrangeFleet(600, 1200);
+    print("login_ms", {clientTime([this] { login(); })});
+    const double with600 = truckLists();
+
+    // Each tab from a closed window, as a player opens it from the base; the first visit of each is the one that
+    // counts, since later ones find the layouts compiled.
+    QList<double> tabs;
+    QString slowest;
+    double slowestTime = 0;
+    for (const auto& [type, tab] : everyTab()) {
+        closeWindows();
+        const double time = clientTime([&] { openBuilding(type, tab); });
+        tabs.append(time);
+        if (time > slowestTime) {
+            slowestTime = time;
+            slowest = QString("%1/%2").arg(type).arg(tab);
+        }
+    }
+    print("tab_open_ms", tabs);
+    std::printf("slowest_tab %s\n", qPrintable(slowest));
+
+    QList<double> frames;
+    closeWindows();
+    openBuilding(BuildingType::Garage, 2);
+    frames += drag(flickableIn(item("trucks")), "contentY", 40, 60);
+    closeWindows();
+    openBuilding(BuildingType::Headquarter, 2);
+    frames += drag(flickableIn(item("staffList")), "contentY", 40, 60);
+    print("scroll_frame_ms", frames);
+
+    closeWindows();
+    const QByteArray document = fleetDocument();
+    QList<double> parses;
+    for (int i = 0; i < 20; ++i) {
+        const auto start = Clock::now();
+        pugi::xml_document parsed;
+        parsed.load_buffer(document.constData(), size_t(document.size()));
+        parses.append(msSince(start));
+    }
+    print("pugixml_parse_ms", parses);
+    updates_.clear();
+    for (int i = 0; i < 5; ++i) {
+        emit entries().startUpdate();
+        settle();
+    }
+    print("update_main_thread_ms", updates_);
+    std::printf("update_document_bytes %lld\n", qlonglong(document.size()));
+
+    print("memory_mb", {peakMemory()});
+
+    closeWindows();
+    const double cpuBefore = cpuSeconds();
+    const auto idleStart = Clock::now();
+    QTest::qWait(60'000);
+    print("idle_cpu_percent", {100 * (cpuSeconds() - cpuBefore) / (msSince(idleStart) / 1000)});
+
+    arrangeFleet(30, 60);
+    login();
+    print("truck_lists_ms", {with600, truckLists()});
+    print("frame_log_ms", frames_);
+}
+
+namespace {
+
+/// An empty Controls window of the game's size, and when its first frame was shown, in nanoseconds of Unix time.
+int emptyWindow(int argc, char** argv)
+{
+    const QGuiApplication application(argc, argv);
+    QQmlApplicationEngine engine;
+    engine.loadData("import QtQuick.Controls\nApplicationWindow { width: 1600; height: 900; visible: true }");
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    if (!window)
+        return 1;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &application, [] {
+        static bool first = true;
+        if (!std::exchange(first, false))
+            return;
+        const auto at = std::chrono::system_clock::now().time_since_epoch();
+        std::printf("first_frame_at %lld\n", qlonglong(std::chrono::nanoseconds(at).count()));
+        // What it holds once it has settled.
+        QTimer::singleShot(500, [] {
+            std::printf("memory_mb %.3f\n", peakMemory());
+            QCoreApplication::quit();
+        });
+    });
+    return QGuiApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("LC_ALL", "C.UTF-8");
+    qputenv("TZ", "UTC");
+    if (argc > 1 && qstrcmp(argv[1], "--empty") == 0)
+        return emptyWindow(argc, argv);
+
+    const QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    QLoggingCategory::setFilterRules("dunvarel.frames.info=true\ndunvarel.timing.debug=true");
+    testing::InitGoogleTest(&argc, argv);
+    const QGuiApplication application(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    return RUN_ALL_TESTS();
+}
