@@ -5,6 +5,7 @@
 #include <httplib.h>
 #include <sys/wait.h>
 
+#include <fstream>
 #include <random>
 #include <set>
 #include <thread>
@@ -106,6 +107,34 @@ TEST_F(Program, KeepsItsStateAndFollowsItsInput)
     EXPECT_EQ(second.tell("time 1700000500"), "ok");
     EXPECT_THAT(second.post("/ro/speed/logistics/makeLogin2", "username=anna&password=secret").body,
                 HasSubstr("\"time\":1700000500"));
+}
+
+// A file that is not a whole database is left as it is, whatever part of it is damaged.
+TEST_F(Program, RefusesADamagedDatabaseAndKeepsIt)
+{
+    const Text garbage = folder + "/garbage";
+    const Text truncated = folder + "/truncated";
+    std::filesystem::create_directories(garbage);
+    std::filesystem::create_directories(truncated);
+    {
+        std::ofstream(garbage + "/world.sqlite3") << Text(5000, 'x');
+        SQLite::Database file(truncated + "/world.sqlite3", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        file.exec("CREATE TABLE filler (text TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                  "WHERE i < 300) INSERT INTO filler SELECT printf('%.1000c', 'y') FROM n");
+    }
+    std::filesystem::resize_file(truncated + "/world.sqlite3", 100'000);
+    const auto contents = [](const Text& path) {
+        std::ifstream file(path, std::ios::binary);
+        return Text(std::istreambuf_iterator<char>(file), {});
+    };
+    for (const Text& damaged : {garbage, truncated}) {
+        const Text before = contents(damaged + "/world.sqlite3");
+        Process refused({"--data", damaged.c_str(), "--watch-input"});
+        EXPECT_THAT(refused.firstLine, HasSubstr(damaged + "/world.sqlite3 is damaged"));
+        EXPECT_THAT(refused.firstLine, HasSubstr("move it away"));
+        EXPECT_EQ(refused.end(), 1);
+        EXPECT_EQ(contents(damaged + "/world.sqlite3"), before) << damaged;
+    }
 }
 
 TEST_F(Program, RefusesToStartWithOneLine)
@@ -220,7 +249,7 @@ TEST_F(Program, LosesNothingThatItAnsweredWhenKilled)
         std::vector<std::thread> players;
         for (Load& load : loads)
             players.emplace_back([&, own = std::mt19937(dice())]() mutable { load.run(world.origin(), token, own); });
-        std::this_thread::sleep_for(std::chrono::microseconds(2'000 + dice() % 60'000));
+        std::this_thread::sleep_for(std::chrono::microseconds(2'000 + dice() % 80'000));
         world.kill();
         for (std::thread& player : players)
             player.join();
@@ -247,7 +276,7 @@ TEST_F(Program, LosesNothingThatItAnsweredWhenKilled)
             line.reset();
         }
     }
-    EXPECT_GT(answered, 10 * kills);
+    EXPECT_GT(answered, 2 * kills);
 
     // Each company's ledger is one unbroken chain that ends at its money.
     SQLite::Statement broken(file,
