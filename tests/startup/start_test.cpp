@@ -371,3 +371,29 @@ TEST_F(Start, aPlayedGameLeavesNoSecretInItsFilesOrItsLog)
     for (const QString& secret : secrets)
         EXPECT_THAT(log.filter(secret), testing::IsEmpty()) << secret.toStdString();
 }
+
+// The automatic login and the filled-in form, with the password kept where the desktop keeps its secrets.
+TEST_F(Start, rememberedPasswordsLiveInTheDesktopKeychain)
+{
+    if (!onOwnKeyring())
+        return;
+    desktopKeychain = true;
+    plugIn();
+    openForm();
+    tap("remindMe");
+    sendForm();
+    tap("openWorld");
+
+    restart();
+    advance(2200ms);
+    tap("openWorld");
+    EXPECT_EQ(Panels::scene(), "Game");
+    EXPECT_EQ(network.count("login"), 2);
+    tap("toggleSideBar");
+    tap("quit");
+
+    restart();
+    openForm();
+    EXPECT_EQ(text("UsernameInputField"), "demo");
+    EXPECT_EQ(text("PasswordInputField"), "demo");
+}
