@@ -62,11 +62,11 @@ Database::Database(const std::filesystem::path& file, Durability durability)
                                                 busyTimeoutMs))
 {
     m_file->exec(durability == Durability::Full ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+    // Before anything is written. Damage in a page that starting does not read would otherwise show only in some
+    // later operation, whose writes could spread it.
+    if (m_file->execAndGet("PRAGMA quick_check").getString() != "ok")
+        throw SQLite::Exception("database disk image is malformed", SQLITE_CORRUPT);
     m_file->exec("PRAGMA journal_mode = WAL");
-    // Damage in a page that starting does not read would otherwise show only in some later operation, whose writes
-    // could spread it.
-    if (const Text verdict = m_file->execAndGet("PRAGMA quick_check").getString(); verdict != "ok")
-        throw SQLite::Exception(verdict, SQLITE_CORRUPT);
 }
 
 Database::Trouble Database::troubleOf(const std::exception& fault)
