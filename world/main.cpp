@@ -125,7 +125,14 @@ void serve(const Options& options)
     lockFolder(options.data);
 
     Clock clock(options.time, options.manualClock);
-    Service service(options.data / "world.sqlite3", std::move(settings), [&] { return clock.now(); });
+    const fs::path file = options.data / "world.sqlite3";
+    std::optional<Service> opened;
+    try {
+        opened.emplace(file, std::move(settings), [&] { return clock.now(); });
+    } catch (const std::exception& fault) {
+        throw std::runtime_error(Database::explain(file, fault));
+    }
+    Service& service = *opened;
     Listener listener(options.port, [&](const Request& request) { return service.handle(request); });
     std::cout << "listening on " << listener.origin() << std::endl;
 

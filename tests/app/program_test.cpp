@@ -1,6 +1,7 @@
 #include "tests/support/printers.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -24,13 +25,19 @@ TEST(Program, aBadArgumentOrFileGetsOneLineAndAFailure)
         file.write(text);
         return QStringList{"--settings", file.fileName()};
     };
+    const auto damagedWorld = [&] {
+        QDir(folder.path()).mkpath("damaged/world");
+        settings("damaged/world/world.sqlite3", QByteArray(4096, 'x'));
+        return folder.filePath("damaged");
+    };
     const std::pair<QStringList, QString> cases[] = {
         {{"--frobnicate"}, "frobnicate"},
         {{"--time", "noon"}, "--time"},
         {{"--settings", folder.filePath("none.ini")}, "none.ini"},
         {settings("broken.ini", "[servers]\nSERVER_TOKEN\n"), "line 2"},
         {settings("half.ini", "[servers]\nSERVER_TOKEN=x\nRO_LINK=https://ro.example/auth/1.0/public\n"), "EU_LINK"},
-        {{"--data", folder.filePath("broken.ini/data")}, "data folder"}};
+        {{"--data", folder.filePath("broken.ini/data")}, "data folder"},
+        {{"--data", damagedWorld()}, "world.sqlite3 is damaged"}};
     for (const auto& [arguments, reason] : cases) {
         QProcess game;
         game.start(program("dunvarel"), arguments);

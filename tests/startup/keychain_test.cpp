@@ -1,33 +1,12 @@
 #include "platform/keychain.h"
 #include "platform/preferences.h"
-#include "tests/support/printers.h"
+#include "tests/support/coretest.h"
 
-#include <QCoreApplication>
-#include <QProcess>
 #include <QTest>
 
 namespace {
 
-/// Runs the current test again on a session bus of its own, so that the user's keyring is never touched.
-void runAgainWithOwnKeyring(const QString& home)
-{
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    QProcessEnvironment environment;
-    environment.insert("PATH", qEnvironmentVariable("PATH"));
-    environment.insert("HOME", home);
-    environment.insert("XDG_RUNTIME_DIR", home);
-    environment.insert("DUNVAREL_OWN_KEYRING", "1");
-
-    QProcess run;
-    run.setProcessEnvironment(environment);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start("dbus-run-session",
-              {"--", "sh", "-c", "printf x | gnome-keyring-daemon --unlock --components=secrets && exec \"$@\"", "sh",
-               QCoreApplication::applicationFilePath(),
-               QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
-    ASSERT_TRUE(run.waitForFinished(120'000)) << run.errorString().toStdString();
-    EXPECT_THAT(run.readAll().toStdString(), testing::HasSubstr("[  PASSED  ] 1 test."));
-}
+class SystemKeychain : public CoreTest {};
 
 /// Gives what a keychain call hands to its `done`.
 template <class T>
@@ -42,11 +21,10 @@ std::optional<T> outcome(const std::function<void(QObject*, std::function<void(T
 
 } // namespace
 
-TEST(SystemKeychain, keepsSecretsApartForEachDataFolder)
+TEST_F(SystemKeychain, keepsSecretsApartForEachDataFolder)
 {
-    const QTemporaryDir folder;
-    if (!qEnvironmentVariableIsSet("DUNVAREL_OWN_KEYRING"))
-        return runAgainWithOwnKeyring(folder.path());
+    if (!onOwnKeyring())
+        return;
 
     const auto keychain = platform::systemKeychain();
     const auto write = [&](const QString& secret) {

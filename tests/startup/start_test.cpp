@@ -1,7 +1,10 @@
 #include "core/screens/panels.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
 #include "tests/support/gametest.h"
 
+#include <QCryptographicHash>
+#include <QDirIterator>
 #include <QFile>
 #include <QQuickWindow>
 
@@ -310,4 +313,87 @@ TEST_F(Start, aSmallWindowIsRedrawnWhenAPageIsReplaced)
     const QImage regions = window()->grabWindow();
     tap("selectEu");
     EXPECT_FALSE(window()->grabWindow() == regions);
+}
+
+// After a quick account, a remembered login, a changed password and some play, neither the game's files, the world's
+// data nor any line of the log holds a password, its digest or a token.
+TEST_F(Start, aPlayedGameLeavesNoSecretInItsFilesOrItsLog)
+{
+    QObject listener;
+    QStringList log;
+    platform::onLog(&listener, [&](QtMsgType, const QString& text, const QString& origin) { log << text << origin; });
+    const auto md5 = [](const QString& text) {
+        return QString(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
+    };
+    const QString quick = ENV::setting("servers/quick_password");
+    QStringList secrets{quick, md5(quick), "hunter22", md5("hunter22"), md5("demo"), ENV::SERVER_TOKEN};
+
+    openForm();
+    tap("openFastRegister");
+    type("username", "mira");
+    tap("registerButton");
+    EXPECT_TRUE(shown("companyPopup"));
+    secrets << User::me.RUNNING_TOKEN;
+
+    restart();
+    openForm();
+    tap("remindMe");
+    sendForm();
+    tap("openWorld");
+    secrets << User::me.RUNNING_TOKEN;
+    emit entries().openSettings();
+    type("pass1", "demo");
+    type("pass2", "hunter22");
+    type("pass3", "hunter22");
+    tap("saveButton");
+    openBuilding(1);
+    tap("close");
+    restart();
+    advance(2200ms);
+    tap("openWorld");
+    ASSERT_EQ(Panels::scene(), "Game");
+    secrets << User::me.RUNNING_TOKEN;
+    settle();
+
+    ASSERT_THAT(secrets, testing::Not(testing::Contains(QString())));
+    QDirIterator files(folder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    int searched = 0;
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QFile::ReadOnly)) << file.fileName().toStdString();
+        const QByteArray bytes = file.readAll();
+        ++searched;
+        for (const QString& secret : secrets)
+            EXPECT_FALSE(bytes.contains(secret.toUtf8()))
+                << file.fileName().toStdString() << " holds " << secret.toStdString();
+    }
+    EXPECT_GE(searched, 2); // the preferences and the world's database
+    for (const QString& secret : secrets)
+        EXPECT_THAT(log.filter(secret), testing::IsEmpty()) << secret.toStdString();
+}
+
+// The automatic login and the filled-in form, with the password kept where the desktop keeps its secrets.
+TEST_F(Start, rememberedPasswordsLiveInTheDesktopKeychain)
+{
+    if (!onOwnKeyring())
+        return;
+    desktopKeychain = true;
+    plugIn();
+    openForm();
+    tap("remindMe");
+    sendForm();
+    tap("openWorld");
+
+    restart();
+    advance(2200ms);
+    tap("openWorld");
+    EXPECT_EQ(Panels::scene(), "Game");
+    EXPECT_EQ(network.count("login"), 2);
+    tap("toggleSideBar");
+    tap("quit");
+
+    restart();
+    openForm();
+    EXPECT_EQ(text("UsernameInputField"), "demo");
+    EXPECT_EQ(text("PasswordInputField"), "demo");
 }

@@ -2,11 +2,13 @@
 
 #include "localisation/languagepack.h"
 #include "platform/device.h"
+#include "platform/keychain.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QProcess>
 #include <QThread>
 #include <QThreadPool>
 
@@ -33,6 +35,35 @@ public:
 private:
     QHash<QString, QString>& secrets_;
     const bool& present_;
+};
+
+/// The desktop's keychain, whose answers come over D-Bus; settle() waits for them as for the network's. A call counts
+/// as waiting until its answer has been handed on, or dropped with the context that was to get it.
+class DesktopKeychain : public platform::Keychain {
+public:
+    explicit DesktopKeychain(int& waiting) : waiting_(waiting) {}
+
+    void read(const QString& key, QObject* context, std::function<void(const QString&)> done) override
+    {
+        system_->read(key, context, [waiting = wait(), done](const QString& secret) { done(secret); });
+    }
+
+    void write(const QString& key, const QString& secret, QObject* context, std::function<void(bool)> done) override
+    {
+        system_->write(key, secret, context, [waiting = wait(), done](bool stored) { done(stored); });
+    }
+
+    void remove(const QString& key) override { system_->remove(key); }
+
+private:
+    std::shared_ptr<void> wait()
+    {
+        ++waiting_;
+        return {nullptr, [&waiting = waiting_](void*) { --waiting; }};
+    }
+
+    std::unique_ptr<platform::Keychain> system_ = platform::systemKeychain();
+    int& waiting_;
 };
 
 QString textOf(const toastView& toast)
@@ -71,7 +102,13 @@ CoreTest::~CoreTest()
 
 void CoreTest::plugIn()
 {
-    platform::device() = {network.client(), std::make_unique<MemoryKeychain>(keychain, hasKeychain),
+    keychainWaits_ = 0;
+    std::unique_ptr<platform::Keychain> secrets;
+    if (desktopKeychain)
+        secrets = std::make_unique<DesktopKeychain>(keychainWaits_);
+    else
+        secrets = std::make_unique<MemoryKeychain>(keychain, hasKeychain);
+    platform::device() = {network.client(), std::move(secrets),
                           [this](const QString& address) { openedPages.append(address); }, [this] { hasQuit = true; }};
 }
 
@@ -82,7 +119,7 @@ void CoreTest::settle()
     for (int quiet = 0; quiet < 4; ++quiet) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (network.busy() || !QThreadPool::globalInstance()->waitForDone(0)) {
+        if (network.busy() || keychainWaits_ > 0 || !QThreadPool::globalInstance()->waitForDone(0)) {
             ASSERT_FALSE(patience.hasExpired()) << "a request never ended";
             QThread::usleep(200);
             quiet = 0;
@@ -120,4 +157,27 @@ dialogView CoreTest::dialog()
 bool CoreTest::waiting()
 {
     return processState<messages>().waiting();
+}
+
+bool CoreTest::onOwnKeyring()
+{
+    if (qEnvironmentVariableIsSet("DUNVAREL_OWN_KEYRING"))
+        return true;
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    QProcessEnvironment environment;
+    environment.insert("PATH", qEnvironmentVariable("PATH"));
+    environment.insert("HOME", folder.path());
+    environment.insert("XDG_RUNTIME_DIR", folder.path());
+    environment.insert("DUNVAREL_OWN_KEYRING", "1");
+
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start("dbus-run-session",
+              {"--", "sh", "-c", "printf x | gnome-keyring-daemon --unlock --components=secrets && exec \"$@\"", "sh",
+               QCoreApplication::applicationFilePath(),
+               QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+    EXPECT_TRUE(run.waitForFinished(120'000)) << run.errorString().toStdString();
+    EXPECT_THAT(run.readAll().toStdString(), testing::HasSubstr("[  PASSED  ] 1 test."));
+    return false;
 }

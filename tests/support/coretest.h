@@ -34,15 +34,22 @@ protected:
     /// Gives the game this test's device.
     void plugIn();
 
+    /// Runs the current test again on a session bus and keyring of its own, so that the user's keyring is never
+    /// touched; true in that run, which is the one to go on with.
+    bool onOwnKeyring();
+
     QTemporaryDir folder;
     Network network;
     QHash<QString, QString> keychain;
     bool hasKeychain = true;
+    /// The desktop's keychain in place of `keychain`, from the next plugIn() on: only onOwnKeyring().
+    bool desktopKeychain = false;
     QStringList openedPages;
     bool hasQuit = false;
 
 private:
     QObject listener_;
     QStringList expectedLog_;
+    int keychainWaits_ = 0;
     QStringList log_;
 };

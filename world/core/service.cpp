@@ -115,7 +115,17 @@ Response Service::handle(const Request& request)
         });
     } catch (const std::exception& fault) {
         std::cerr << "dunvarel-world: " << request.path << ": " << fault.what() << '\n';
-        response = {500, Reply{"error", "internal_error"}.render(request.lang)};
+        // Nothing was kept of the operation. A full disk or a damaged file is a refusal that the player can read.
+        switch (Database::troubleOf(fault)) {
+        case Database::Trouble::DiskFull:
+            response.body = Reply{"error", "disk_full"}.render(request.lang);
+            break;
+        case Database::Trouble::Damaged:
+            response.body = Reply{"error", "world_damaged"}.render(request.lang);
+            break;
+        default:
+            response = {500, Reply{"error", "internal_error"}.render(request.lang)};
+        }
     }
     return response;
 }

@@ -3,6 +3,7 @@
 #include "world/store/text.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 namespace world {
 namespace {
@@ -61,7 +62,46 @@ Database::Database(const std::filesystem::path& file, Durability durability)
                                                 busyTimeoutMs))
 {
     m_file->exec(durability == Durability::Full ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+    // Before anything is written. Damage in a page that starting does not read would otherwise show only in some
+    // later operation, whose writes could spread it.
+    if (m_file->execAndGet("PRAGMA quick_check").getString() != "ok")
+        throw SQLite::Exception("database disk image is malformed", SQLITE_CORRUPT);
     m_file->exec("PRAGMA journal_mode = WAL");
+}
+
+Database::Trouble Database::troubleOf(const std::exception& fault)
+{
+    const auto* failure = dynamic_cast<const SQLite::Exception*>(&fault);
+    switch (failure ? failure->getErrorCode() & 0xff : SQLITE_OK) {
+    case SQLITE_FULL:
+        return Trouble::DiskFull;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return Trouble::Damaged;
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_IOERR:
+        return Trouble::Unwritable;
+    default:
+        return Trouble::None;
+    }
+}
+
+Text Database::explain(const std::filesystem::path& file, const std::exception& fault)
+{
+    const Text name = file.string();
+    switch (troubleOf(fault)) {
+    case Trouble::DiskFull:
+        return "cannot write to " + name + ": the disk is full";
+    case Trouble::Damaged:
+        return name + " is damaged (" + fault.what() + ") and was left as it is: move it away to start a new world";
+    case Trouble::Unwritable:
+        return "cannot write to " + name + " (" + fault.what() + ")";
+    case Trouble::None:
+        break;
+    }
+    return fault.what();
 }
 
 Database::~Database() = default;

@@ -25,8 +25,15 @@ class Database {
 public:
     enum class Durability { Full, NoneForTests };
 
+    /// Refuses a file that is not a whole database, and leaves it as it is.
     Database(const std::filesystem::path& file, Durability durability);
     ~Database();
+
+    enum class Trouble { None, DiskFull, Damaged, Unwritable };
+    /// What a failure says of the file, where it comes from the file.
+    static Trouble troubleOf(const std::exception& fault);
+    /// One line for the player, for a failure to open `file`.
+    static Text explain(const std::filesystem::path& file, const std::exception& fault);
 
     /// Runs a statement and tells how many rows it changed.
     Int run(Sql sql, const auto&... values) { return execute(sql.text, {Value(values)...}); }

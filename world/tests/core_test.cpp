@@ -169,5 +169,23 @@ TEST_F(Core, DistancesFollowFromCoordinates)
     EXPECT_EQ(catalogue<Cargo>().size(), 117u);
 }
 
+// A disk that fills up in the middle of an operation keeps none of it, and the player is told why.
+TEST_F(Core, AFullDiskRefusesTheOperationWhole)
+{
+    const Client anna = newcomer("anna");
+    const Int money = anna.company().money;
+    const Int booked = db.integer("SELECT COUNT(*) FROM ledger");
+    db.run("PRAGMA max_page_count = 1"); // no smaller than it is: not one more page
+    Int bought = 0;
+    Answer answer;
+    while (bought < 500 && (answer = anna.post("buyTrailer", {{"trailer_id", 3}})).ok())
+        ++bought;
+    EXPECT_EQ(answer.httpStatus, 200);
+    EXPECT_TRUE(answer.refused("disk_full")) << answer.body;
+    EXPECT_EQ(anna.company().money, money - 8000 * bought);
+    EXPECT_EQ(db.integer("SELECT COUNT(*) FROM ledger"), booked + bought);
+    EXPECT_EQ(db.integer("SELECT COUNT(*) FROM trailers WHERE company_id = ?", anna.id), bought);
+}
+
 } // namespace
 } // namespace world
