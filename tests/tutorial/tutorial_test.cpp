@@ -148,20 +148,54 @@ TEST_F(TutorialPlay, refusalsAndCancelledDialogsNeitherStrandNorSkip)
     EXPECT_EQ(network.count("custom/switchDrivers.php"), 2);
 }
 
-TEST_F(TutorialPlay, aRestartAsksForNothingTwice)
+namespace {
+
+struct Restart {
+    int at;
+    /// Taps made on that step before the game is closed.
+    int taps;
+    /// The step shown after the trainer's welcome: the first one not done, past those that only lead to it.
+    int resumed;
+};
+
+class RestartedTutorial : public TutorialPlay, public testing::WithParamInterface<Restart> {};
+
+} // namespace
+
+TEST_P(RestartedTutorial, takesUpWhereItWasAndAsksForNothingTwice)
 {
+    const auto [at, taps, resumed] = GetParam();
     beginWithCompany();
-    playTo(3);
-    obey();
+    playTo(at);
+    for (int tap = 0; tap < taps; ++tap)
+        obey();
+    ASSERT_EQ(step(), at);
     relogin();
     EXPECT_EQ(text("tutorial/speech"), labels::tutorial[0]);
-    network.refuse("finishTutorial", "No");
-    playTo(9);
-    relogin();
+    playTo(1);
+    EXPECT_EQ(step(), resumed);
+
     playTo(lastStep);
-    EXPECT_EQ(User::drivers.size(), 2);
-    EXPECT_EQ(network.count("buyUsedTruck"), 1);
+    const std::pair<const char*, int> asked[]{{"hireDriver", 2},    {"buyUsedTruck", 1},  {"buyTrailer", 1},
+                                              {"attachTrailer", 1}, {"addNewDriver", 2},  {"registerTruck", 1},
+                                              {"loadTruck", 1},     {"finishTutorial", 1}};
+    for (const auto& [operation, times] : asked)
+        EXPECT_EQ(network.count(operation), times) << operation;
+    EXPECT_EQ(User::trucks.size(), 2);
+    // The route has started, so the world counts the tutorial as done even before the trainer's farewell.
+    relogin();
+    EXPECT_FALSE(shown("tutorial"));
+    EXPECT_EQ(User::me.tutorial, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Tutorial, RestartedTutorial,
+    testing::Values(Restart{3, 1, 1}, Restart{4, 0, 5}, Restart{9, 0, 9}, Restart{10, 0, 9}, Restart{11, 0, 9},
+                    Restart{12, 0, 12}, Restart{13, 0, 12}, Restart{14, 0, 12}, Restart{15, 0, 12}, Restart{16, 0, 16},
+                    Restart{17, 0, 16}, Restart{18, 0, 18}, Restart{19, 0, 18}, Restart{20, 0, 20}, Restart{21, 0, 20},
+                    Restart{21, 1, 20}, Restart{22, 0, 23}, Restart{23, 0, 23}, Restart{24, 0, 23}, Restart{25, 0, 23},
+                    Restart{26, 0, 23}, Restart{27, 0, 23}, Restart{28, 0, 28}, Restart{29, 0, 28}),
+    [](const auto& info) { return "at" + std::to_string(info.param.at) + (info.param.taps ? "AfterATap" : ""); });
 
 TEST_F(TutorialPlay, theBonusTruckComesOnceToOneWhoLeftEarly)
 {

@@ -31,6 +31,9 @@ Reply changeDrivingStyle(Player& player, const Form& form)
         }
         player.db.save(truck);
     }
+    // A newcomer's first start of a route is the last thing that the tutorial asks for.
+    if (style != Stopped)
+        player.db.run("UPDATE players SET tutorial = 1 WHERE id = ? AND tutorial = 0", player.id);
     return success({{"driving_style", trucks[0].driving_style}});
 }
 

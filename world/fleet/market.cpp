@@ -176,9 +176,10 @@ Reply buyTrailer(Player& player, const Form& form)
     return success(player.add(trailer));
 }
 
-Reply finishTutorial(Player& player, const Form&)
+/// The game reports its tutorial's truck purchase. The tutorial goes on for many steps after it, and a newcomer who
+/// starts the game again in the meantime has to find it still there: it ends when the first route is started.
+Reply finishTutorial(Player&, const Form&)
 {
-    player.db.run("UPDATE players SET tutorial = 1 WHERE id = ?", player.id);
     return success();
 }
 

@@ -70,6 +70,20 @@ protected:
     SpeedDispatch() : Dispatch(World::Speed) {}
 };
 
+TEST_F(Dispatch, TheTutorialEndsWhenTheFirstRouteStarts)
+{
+    const auto finished = [&] { return anna.user().tutorial; };
+    anna.ask("finishTutorial");
+    EXPECT_EQ(finished(), 0) << "after the truck's purchase";
+    const Posted drive{{"trucks", truck}, {"driving_style", 2}};
+    EXPECT_TRUE(anna.post("custom/drivingStyle.php", drive).refused("truck_has_no_route"));
+    anna.ask("loadTruck", {{"trucks", truck}, {"transport_id", addJob(300)}});
+    anna.ask("custom/drivingStyle.php", {{"trucks", truck}, {"driving_style", 0}});
+    EXPECT_EQ(finished(), 0) << "refused or stopped";
+    anna.ask("custom/drivingStyle.php", drive);
+    EXPECT_EQ(finished(), 1);
+}
+
 TEST_F(Dispatch, ADeliveryTakesTimeFuelAndEnergyAndPays)
 {
     setOff(300);

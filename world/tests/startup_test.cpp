@@ -129,7 +129,7 @@ TEST_F(Startup, FoundsACompany)
 TEST_F(Startup, MovingTakesIdleTrucksAlongAndIsPaidOnce)
 {
     Client anna = newcomer("anna");
-    anna.ask("finishTutorial");
+    anna.db.run("UPDATE players SET tutorial = 1 WHERE id = ?", anna.id);
     const Int idle = anna.add(makeTruck(anna, 1)).id;
     Truck driving = makeTruck(anna, 1);
     startLeg(driving, 2, 900, 0);

@@ -2,6 +2,7 @@
 
 #include "core/records/catalogue.h"
 #include "core/screens/messages.h"
+#include "core/screens/panels.h"
 #include "core/session/user.h"
 
 namespace {
@@ -32,6 +33,13 @@ bool truckHas()
     return hasTruck() && User::trucks.first().*field != UserTruck().*field;
 }
 
+/// For a step that closes a building's window: nothing is left to do in it, and it is shut already.
+template <bool (*done)()>
+bool leftBehind()
+{
+    return done() && !Panels::isOpen("Buildings/BuildingWindow");
+}
+
 bool hasPickedJob()
 {
     return processState<messages>().dialog().open || truckHas<&UserTruck::transport_id>();
@@ -56,13 +64,15 @@ const QList<TutorialStep>& tutorialSteps()
     static const QList<TutorialStep> steps{
         {.text = 0, .texts = 4},
         // 1: the crew
-        {.building = headquarter, .controls = {markerOf(headquarter)}, .text = 4, .action = "eachBuilding.headquarter"},
-        {.building = headquarter, .tab = 3, .controls = {"tab3"}, .action = "headquarter.openTab3"},
+        {.building = headquarter, .controls = {markerOf(headquarter)}, .text = 4, .action = "eachBuilding.headquarter",
+         .done = hasCrew},
+        {.building = headquarter, .tab = 3, .controls = {"tab3"}, .action = "headquarter.openTab3", .done = hasCrew},
         {.building = headquarter, .tab = 3, .controls = {"candidate/hire"}, .text = 5,
          .action = "eachHireDrivers.hireDriver", .done = hasCrew},
-        {.building = headquarter, .tab = 3, .controls = {close}, .text = 6, .action = "headquarter.closePanel"},
+        {.building = headquarter, .tab = 3, .controls = {close}, .text = 6, .action = "headquarter.closePanel",
+         .done = leftBehind<hasCrew>},
         // 5: the truck
-        {.building = garage, .controls = {markerOf(garage)}, .text = 7, .action = "eachBuilding.garage"},
+        {.building = garage, .controls = {markerOf(garage)}, .text = 7, .action = "eachBuilding.garage", .done = hasTruck},
         {.building = garage, .tab = 4, .controls = {"tab4"}, .action = "garage.openTab4", .done = hasTruck},
         {.building = garage, .tab = 4, .controls = {"buy_used_long_truck"}, .action = "garage_first.checkTutorial",
          .done = hasTruck},
@@ -76,8 +86,9 @@ const QList<TutorialStep>& tutorialSteps()
         {.building = garage, .tab = 3, .controls = {frigo, "buy_new_trailer_button"}, .dialogButton = ok,
          .action = "eachTrailer.buyTrailerWait", .done = hasTrailer},
         // 12: putting them together
-        {.building = garage, .tab = 2, .controls = {"tab2"}, .action = "garage.openTab2"},
-        {.building = garage, .tab = 2, .controls = {details}, .text = 11, .action = "eachOwnTruck.clickDetails"},
+        {.building = garage, .tab = 2, .controls = {"tab2"}, .action = "garage.openTab2", .done = hitched},
+        {.building = garage, .tab = 2, .controls = {details}, .text = 11, .action = "eachOwnTruck.clickDetails",
+         .done = hitched},
         {.building = garage, .tab = 2, .controls = {"details_informations/trailer", details}, .text = 12,
          .opens = "trailersPanel", .done = hitched},
         {.building = garage, .tab = 2, .controls = {"trailersPanel/eachTrailer/button", "details_informations/trailer", details},
@@ -96,10 +107,13 @@ const QList<TutorialStep>& tutorialSteps()
         {.building = garage, .tab = 2, .controls = {"custom_plate_accept", "details_button_register", details},
          .dialogButton = "GeneralDialogPopupBtn1", .field = "new_register_plate", .text = 16,
          .action = "garage_trucks.getPlateWait", .done = registered},
-        {.building = garage, .tab = 2, .controls = {close}, .text = 17, .action = "garage.closePanel"},
+        {.building = garage, .tab = 2, .controls = {close}, .text = 17, .action = "garage.closePanel",
+         .done = leftBehind<registered>},
         // 23: the first job
-        {.building = dispatcher, .controls = {markerOf(dispatcher)}, .text = 18, .action = "eachBuilding.dispatcher"},
-        {.building = dispatcher, .tab = 2, .controls = {"tab2"}, .action = "dispatcher_first.checkTutorial"},
+        {.building = dispatcher, .controls = {markerOf(dispatcher)}, .text = 18, .action = "eachBuilding.dispatcher",
+         .done = loaded},
+        {.building = dispatcher, .tab = 2, .controls = {"tab2"}, .action = "dispatcher_first.checkTutorial",
+         .done = loaded},
         {.building = dispatcher, .tab = 2, .controls = {"loadBtn"}, .text = 19, .action = "eachOwnDispatcher.clickLoad",
          .done = loaded},
         {.building = dispatcher, .tab = 2, .controls = {"loadButton", "loadBtn"}, .done = hasPickedJob},

@@ -23,7 +23,7 @@ struct TutorialStep {
     const char* action = nullptr;
     /// The page that its control opens.
     const char* opens = nullptr;
-    /// What it asks for is there already, from an earlier run of the game.
+    /// What it asks for or leads to is done already, such as in an earlier run of the game.
     bool (*done)() = nullptr;
 };
 
