@@ -58,21 +58,8 @@ Rectangle {
             color: closeButton.hovered ? Theme.amber : Theme.white
         }
     }
-    // Paper under the paper: scaled down, the sheet's rounded corners can leave a hairline of ink where they meet
-    // its straight edges. These two bands cover those seams and stay inside the rounded outline.
-    Rectangle {
-        x: sheet.x + sheet.radius - 2
-        y: sheet.y
-        width: sheet.width - 2 * (sheet.radius - 2)
-        height: sheet.height
-        color: Theme.paper
-    }
-    Rectangle {
-        x: sheet.x
-        y: sheet.y + sheet.radius - 2
-        width: sheet.width
-        height: sheet.height - 2 * (sheet.radius - 2)
-        color: Theme.paper
+    SeamFill {
+        target: sheet
     }
     Rectangle {
         id: sheet
