@@ -53,6 +53,23 @@ protected:
     }
     void tap(const QString& name) { tapAt(place(name).center().toPoint()); }
 
+    // Whether every pixel of the stretch, in units of the canvas, is within a few steps of the colour.
+    bool allNear(const QRectF& stretch, QColor colour)
+    {
+        const QImage picture = m_window.grabWindow();
+        const QRect pixels = QRectF(stretch.topLeft() / 2, stretch.size() / 2).toAlignedRect();
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                const QColor seen = picture.pixelColor(x, y);
+                if (std::abs(seen.red() - colour.red()) + std::abs(seen.green() - colour.green()) +
+                        std::abs(seen.blue() - colour.blue()) >
+                    24)
+                    return false;
+            }
+        }
+        return true;
+    }
+
 private:
     QQmlEngine m_engine;
     QQuickWindow m_window;
@@ -114,6 +131,20 @@ TEST_F(Kit, SevenLongTabsStayClearOfTheCloseButton)
     EXPECT_LT(place("tab9").right(), place("close").left());
     tap("tab9");
     EXPECT_EQ(log(), "9");
+}
+
+TEST_F(Kit, ScaledDownDialogCornersLeaveNoHairlineOfInk)
+{
+    // At 0.64 of the canvas, as on a 1024x768 screen, the paper's rounded corners once let a line of the ink
+    // frame show through where they meet its straight top edge.
+    ASSERT_NO_FATAL_FAILURE(show(R"(Rectangle { width: 1600; height: 900; color: "white" }
+        Item { width: 1250; height: 703; scale: 1.28; transformOrigin: Item.TopLeft
+            DialogFrame { objectName: "dialog"; title: "Title"; text: "Text" } })"));
+
+    constexpr double zoom = 1.28;
+    const QRectF dialog = place("dialog");
+    const double seam = dialog.left() + (6 + 22) * zoom;
+    EXPECT_TRUE(allNear({seam - 3 * zoom, dialog.top() + 66 * zoom, 6 * zoom, 18 * zoom}, "#FBF3E1"));
 }
 
 TEST_F(Kit, BarsAreEmptyAfterADivisionByZeroAndFullOnlyWhenComplete)

@@ -44,13 +44,21 @@ Tappable {
     implicitHeight: stacked ? 104 : Theme.buttonHeight
     interactive: !busy
 
+    SeamFill {
+        target: lip
+    }
     Rectangle {
+        id: lip
+
         y: 6
         width: root.width
         height: root.height - y
         visible: !root.busy
         radius: root.radius
         color: root.flat ? Theme.sand : root.kind === "primary" && Qt.colorEqual(root.tone, Theme.amber) ? "#D9880B" : root.kind === "quiet" ? Theme.sand : Qt.darker(root.tone, 1.42)
+    }
+    SeamFill {
+        target: face
     }
     Rectangle {
         id: face

@@ -58,6 +58,9 @@ Rectangle {
             color: closeButton.hovered ? Theme.amber : Theme.white
         }
     }
+    SeamFill {
+        target: sheet
+    }
     Rectangle {
         id: sheet
 
