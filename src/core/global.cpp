@@ -40,7 +40,7 @@ void cleanBlockOnline()
     processState<Blocks>().clear();
 }
 
-void getCounter(const QString& file, const QString& server, const QObject* context, CounterHandler done)
+void getCounter(const QString& file, const QString& server, const QObject* context, const CounterHandler& done)
 {
     online(file, server)
         .bare()
@@ -50,19 +50,19 @@ void getCounter(const QString& file, const QString& server, const QObject* conte
         .failed(context, [done](const Reply&) { done(0); });
 }
 
-void getNotificationsNr(const QObject* context, CounterHandler done)
+void getNotificationsNr(const QObject* context, const CounterHandler& done)
 {
-    getCounter("notif/user" + QString::number(User::me.RUNNING_ID), ENV::URL_MSG, context, std::move(done));
+    getCounter("notif/user" + QString::number(User::me.RUNNING_ID), ENV::URL_MSG, context, done);
 }
 
-void getPMsNr(const QObject* context, CounterHandler done)
+void getPMsNr(const QObject* context, const CounterHandler& done)
 {
-    getCounter("prvMsgs/user" + QString::number(User::me.RUNNING_ID), ENV::URL_MSG, context, std::move(done));
+    getCounter("prvMsgs/user" + QString::number(User::me.RUNNING_ID), ENV::URL_MSG, context, done);
 }
 
-void getLastChatID(const QObject* context, CounterHandler done)
+void getLastChatID(const QObject* context, const CounterHandler& done)
 {
-    getCounter("chat/chat" + QString::number(chatChannel()), ENV::URL_MSG, context, std::move(done));
+    getCounter("chat/chat" + QString::number(chatChannel()), ENV::URL_MSG, context, done);
 }
 
 int chatChannel()

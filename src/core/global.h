@@ -31,10 +31,10 @@ void cleanBlockOnline();
 
 /// The message server's counters. `done` gets 0 when the request fails or its reply is no number.
 using CounterHandler = std::function<void(qint64)>;
-void getCounter(const QString& file, const QString& server, const QObject* context, CounterHandler done);
-void getNotificationsNr(const QObject* context, CounterHandler done);
-void getPMsNr(const QObject* context, CounterHandler done);
-void getLastChatID(const QObject* context, CounterHandler done);
+void getCounter(const QString& file, const QString& server, const QObject* context, const CounterHandler& done);
+void getNotificationsNr(const QObject* context, const CounterHandler& done);
+void getPMsNr(const QObject* context, const CounterHandler& done);
+void getLastChatID(const QObject* context, const CounterHandler& done);
 /// The public chat channel.
 int chatChannel();
 

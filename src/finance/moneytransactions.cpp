@@ -19,7 +19,7 @@ eachTransaction eachTransaction::of(const MoneyTransaction& transaction)
 
 QString eachTransaction::getTimeAgo(qint64 timestamp)
 {
-    constexpr qint64 month = 31 * 86400;
+    constexpr qint64 month = qint64{31} * 86400;
     return GLOBAL::server_time - timestamp < month ? timeAgo::logEntry(timestamp) : QString();
 }
 

@@ -54,7 +54,7 @@ void keepScreenAwake()
     QDBusConnection::sessionBus().send(inhibit);
 }
 
-void onFocusChange(QObject* context, std::function<void(bool)> handler)
+void onFocusChange(QObject* context, const std::function<void(bool)>& handler)
 {
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, context,
                      [handler](Qt::ApplicationState state) { handler(state == Qt::ApplicationActive); });

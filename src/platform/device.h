@@ -25,6 +25,6 @@ float screenDiagonal();
 void keepScreenAwake();
 
 /// Calls `handler` with true when the application gains the focus and with false when it loses it.
-void onFocusChange(QObject* context, std::function<void(bool)> handler);
+void onFocusChange(QObject* context, const std::function<void(bool)>& handler);
 
 } // namespace platform

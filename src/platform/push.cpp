@@ -7,7 +7,7 @@
 
 namespace platform {
 
-void subscribeToPushMessages(QObject* context, std::function<void(const QString&)> onToken)
+void subscribeToPushMessages(QObject* context, const std::function<void(const QString&)>& onToken)
 {
     const auto installation = (deviceDescription().join('/') + preferences::file()).toUtf8();
     const auto token = "local:" + QCryptographicHash::hash(installation, QCryptographicHash::Sha256).toHex();

@@ -12,6 +12,23 @@ float rounded(float number, double scale)
 
 } // namespace
 
+Job jobOf(const World& world, const Cargo& cargo, Int from, const City& to)
+{
+    return {.world_id = world.id,
+            .cargo = cargo.name,
+            .from_id = from,
+            .to_id = to.id,
+            .to_name = to.name + ", " + to.country,
+            .distance = world.distance(from, to.id),
+            .weight_pal = cargo.weight_pal,
+            .weight_vol = cargo.weight_vol,
+            .trailers = cargo.trailers,
+            .load_type = cargo.load_type,
+            .fragile = cargo.fragile,
+            .danger = cargo.danger,
+            .oversized = cargo.oversized};
+}
+
 void requireStanding(const Player& player, const Truck& truck)
 {
     require(truck.driver1 && !truck.plate.empty(), "truck_not_roadworthy");

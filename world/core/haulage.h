@@ -15,6 +15,9 @@ void requireMaintained(const Player& player, const Truck& truck);
 /// Refuses when the dispatcher cannot follow one more truck on the road.
 void requireRoomOnRoad(const Player& player);
 
+/// A job as its cargo and its road decide it, from one city to another; the caller sets the amounts, price and end.
+Job jobOf(const World& world, const Cargo& cargo, Int from, const City& to);
+
 /// Whether a cargo's `trailers` text allows this type.
 bool fits(const Text& trailers, Int type);
 

@@ -16,7 +16,7 @@ Feature::Feature(const char* name, void (*setUp)(Module&))
     features().emplace(name, setUp);
 }
 
-void Module::add(Server server, const Text& name, Operation operation)
+void Module::add(Server server, const Text& name, Operation&& operation)
 {
     if (!m_operations.try_emplace({server, name}, std::move(operation)).second)
         throw std::logic_error("two modules serve " + name);

@@ -25,7 +25,7 @@ class Module {
 public:
     /// A table, with an index on each column named.
     template <Record R>
-    void table(std::vector<const char*> indexed = {})
+    void table(const std::vector<const char*>& indexed = {})
     {
         schema([indexed](Database& db) {
             db.createTable<R>();
@@ -70,7 +70,7 @@ public:
     void catchUpWorld(std::function<void(World&)> catchUp) { m_worldCatchUps.push_back(std::move(catchUp)); }
 
 protected:
-    void add(Server server, const Text& name, Operation operation);
+    void add(Server server, const Text& name, Operation&& operation);
 
     std::vector<std::function<void(Database&)>> m_schema;
     std::vector<const char*> m_ownedTables;

@@ -11,7 +11,7 @@ namespace world {
 namespace {
 
 // Argon2id as commonly advised for logins: 19 MiB, two passes.
-constexpr size_t hashMemory = 19 * 1024 * 1024;
+constexpr size_t hashMemory = size_t{19} * 1024 * 1024;
 constexpr unsigned hashPasses = 2;
 
 const bool sodiumReady = sodium_init() >= 0;

@@ -170,23 +170,12 @@ Job makeJob(const World& world, const Cargo& cargo, Int from, const City& to, Di
 {
     const Int fullTrailer = cargo.load_type == "v" ? 80 : 30;
     const Int stock = fullTrailer * dice.between(8, 40);
-    return {.world_id = world.id,
-            .cargo = cargo.name,
-            .from_id = from,
-            .to_id = to.id,
-            .to_name = to.name + ", " + to.country,
-            .distance = world.distance(from, to.id),
-            .price = std::round(cargo.price * dice.number(0.85, 1.25) * 100) / 100,
-            .cantity = stock * dice.between(45, 100) / 100,
-            .total_cantity = stock,
-            .weight_pal = cargo.weight_pal,
-            .weight_vol = cargo.weight_vol,
-            .trailers = cargo.trailers,
-            .load_type = cargo.load_type,
-            .fragile = cargo.fragile,
-            .danger = cargo.danger,
-            .oversized = cargo.oversized,
-            .expire = world.now + dice.between(12, 96) * hour};
+    Job job = jobOf(world, cargo, from, to);
+    job.price = std::round(cargo.price * dice.number(0.85, 1.25) * 100) / 100;
+    job.cantity = stock * dice.between(45, 100) / 100;
+    job.total_cantity = stock;
+    job.expire = world.now + dice.between(12, 96) * hour;
+    return job;
 }
 
 void takeJob(Player& player, Truck& truck, const Job& job)

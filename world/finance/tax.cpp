@@ -65,7 +65,7 @@ Reply report(Player& player, TaxAccount account)
 
 TaxAccount unpaidAccount(Player& player)
 {
-    const TaxAccount account = accountOf(player);
+    TaxAccount account = accountOf(player);
     require(account.week_ends <= player.now + week, "tax_not_due");
     return account;
 }

@@ -112,7 +112,7 @@ Reply paintTruck(Player& player, const Form& form)
 
 Text customPlate(const Player& player, const Form& form)
 {
-    const Text plate = trimmed(form.text("plate"));
+    Text plate = trimmed(form.text("plate"));
     require(hasLength(plate, 1, longestPlate) && isPlainLine(plate), "plate_invalid", {{"most", longestPlate}});
     require(!player.db.integer("SELECT 1 FROM trucks JOIN companies ON companies.id = company_id "
                                "WHERE world_id = ? AND plate = ? COLLATE NOCASE",

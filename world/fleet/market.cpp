@@ -44,7 +44,7 @@ constexpr Int codesPerPeriod = 100;
 
 Int codeOf(Int period, const Market& market, Int place)
 {
-    return period * codesPerPeriod + (market.used * 2 + market.forCity) * 10 + place;
+    return period * codesPerPeriod + (Int{market.used} * 2 + market.forCity) * 10 + place;
 }
 
 Int discounted(const Player& player, Int price)

@@ -37,7 +37,7 @@ void requireValid(bool valid, const Text& name)
 Form::Form(std::string_view urlEncoded, Text pathSuffix) : m_pathSuffix(std::move(pathSuffix))
 {
     for (const std::string_view pair : split(urlEncoded, '&'))
-        if (const size_t equals = pair.find('='); equals != pair.npos)
+        if (const size_t equals = pair.find('='); equals != Text::npos)
             m_fields.try_emplace(decoded(pair.substr(0, equals)), decoded(pair.substr(equals + 1)));
 }
 

@@ -6,7 +6,7 @@ namespace world {
 namespace {
 
 constexpr const char* loopback = "127.0.0.1";
-constexpr size_t largestForm = 256 * 1024;
+constexpr size_t largestForm = size_t{256} * 1024;
 constexpr size_t threads = 4;
 
 } // namespace

@@ -27,7 +27,7 @@ Text render(const Json& value, size_t column)
     if (!value.is_object())
         return value.is_string() ? value.get<Text>() : value.dump();
 
-    const Text key = value.value("key", "");
+    Text key = value.value("key", "");
     const auto row = rows().find(key);
     if (row == rows().end())
         return key;

@@ -1,4 +1,5 @@
 // Auctions, and the contracts that are won in them.
+#include "world/core/haulage.h"
 #include "world/partnership/rules.h"
 
 #include <cmath>
@@ -224,25 +225,12 @@ Contract draftContract(const World& world, Dice& dice, Int level, Int from, Int 
 void award(World& world, Contract& contract, Partnership& part)
 {
     const Cargo& cargo = cargoOf(contract);
-    const City& to = world.city(contract.to_id);
-    const Job job{.world_id = world.id,
-                  .cargo = cargo.name,
-                  .from_id = contract.from_id,
-                  .to_id = to.id,
-                  .to_name = to.name + ", " + to.country,
-                  .distance = world.distance(contract.from_id, to.id),
-                  .price = cargo.price * contractRate,
-                  .cantity = contract.cantity_left,
-                  .total_cantity = contract.cantity,
-                  .weight_pal = cargo.weight_pal,
-                  .weight_vol = cargo.weight_vol,
-                  .trailers = cargo.trailers,
-                  .load_type = cargo.load_type,
-                  .fragile = cargo.fragile,
-                  .danger = cargo.danger,
-                  .oversized = cargo.oversized,
-                  .expire = contract.end_date,
-                  .part_id = part.id};
+    Job job = jobOf(world, cargo, contract.from_id, world.city(contract.to_id));
+    job.price = cargo.price * contractRate;
+    job.cantity = contract.cantity_left;
+    job.total_cantity = contract.cantity;
+    job.expire = contract.end_date;
+    job.part_id = part.id;
     contract.transport_id = world.db.insert(job).id;
     contract.last_bidder = contract.part_won = part.id;
     contract.part_name = part.name;

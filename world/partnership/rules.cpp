@@ -63,7 +63,7 @@ bool hasRoom(World& world, const Partnership& part)
 
 Text checkedName(const World& world, const Text& typed, Int ownId)
 {
-    const Text name = trimmed(typed);
+    Text name = trimmed(typed);
     require(hasLength(name, 3, 30) && isPlainLine(name), "part_bad_name");
     require(!world.db.integer("SELECT 1 FROM partnerships WHERE world_id = ? AND name = ? COLLATE NOCASE AND id <> ?",
                               world.id, name, ownId),

@@ -29,7 +29,7 @@ Text freeUsername(const Region& region, const Form& form)
 
 Text validEmail(const Text& typed)
 {
-    const Text email = trimmed(typed);
+    Text email = trimmed(typed);
     const auto halves = split(email, '@');
     require(halves.size() == 2 && !halves[0].empty() && halves[1].find('.', 1) != Text::npos && !email.ends_with('.') &&
                 email.find(' ') == Text::npos && isPlainLine(email) && hasLength(email, 5, 254),
@@ -39,7 +39,7 @@ Text validEmail(const Text& typed)
 
 Text newPassword(const Form& form, const Text& field, const Text& confirmation)
 {
-    const Text password = form.textOr(field, "");
+    Text password = form.textOr(field, "");
     require(password == form.textOr(confirmation, ""), "passwords_differ");
     require(hasLength(password, 5, 200), "bad_password");
     return password;

@@ -13,7 +13,7 @@ constexpr Int krzPerClockPoint = 10;
 
 Text freeCompanyName(const Player& player, const Form& form)
 {
-    const Text name = trimmed(form.text("company_name"));
+    Text name = trimmed(form.text("company_name"));
     require(hasLength(name, 3, 30) && isPlainLine(name), "bad_company_name");
     require(!player.db.integer("SELECT 1 FROM companies WHERE world_id = ? AND id != ? AND company_name = ? COLLATE "
                                "NOCASE",

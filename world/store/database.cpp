@@ -168,7 +168,7 @@ void Database::select(const char* table, const Fields& columns, std::string_view
                       const std::function<Slots()>& nextRecord)
 {
     Text sql = "SELECT " + columnList(columns) + " FROM " + table + " WHERE " + Text(condition);
-    if (condition.find("ORDER BY") == condition.npos && condition.find("LIMIT") == condition.npos)
+    if (condition.find("ORDER BY") == Text::npos && condition.find("LIMIT") == Text::npos)
         sql += " ORDER BY id";
     step(sql, values, [&](SQLite::Statement& row) {
         const Slots record = nextRecord();

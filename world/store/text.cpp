@@ -46,7 +46,7 @@ Text trimmed(std::string_view text)
 {
     constexpr std::string_view blanks = " \t\r\n";
     const size_t first = text.find_first_not_of(blanks);
-    return first == text.npos ? Text() : Text(text.substr(first, text.find_last_not_of(blanks) - first + 1));
+    return first == Text::npos ? Text() : Text(text.substr(first, text.find_last_not_of(blanks) - first + 1));
 }
 
 std::optional<Int> parseInteger(std::string_view text)

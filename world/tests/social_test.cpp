@@ -9,7 +9,7 @@ protected:
     /// A newcomer with a coffee house and no sample friends.
     Client host(const Text& name)
     {
-        const Client player = newcomer(name);
+        Client player = newcomer(name);
         db.run("UPDATE buildings SET level = 1 WHERE company_id = ? AND building_type = 10", player.id);
         db.run("DELETE FROM friendships WHERE friend2 = ?", player.userId);
         return player;

@@ -119,7 +119,7 @@ double Json::decimal(const QString& path) const
 
 Json Json::require(const QString& path) const
 {
-    const Json value = at(path);
+    Json value = at(path);
     if (!value.exists())
         throw Unreadable(path);
     return value;

@@ -54,7 +54,8 @@ void Call::waitForTurn()
     turn = QObject::connect(&blocks, &Blocks::freed, [self = shared_from_this(), &blocks] {
         if (blocks.taken(self->block))
             return;
-        const auto call = self; // Disconnecting destroys this handler.
+        // Disconnecting destroys this handler, and `self` with it.
+        const auto call = self; // NOLINT(performance-unnecessary-copy-initialization)
         QObject::disconnect(call->turn);
         if (!call->forgotten)
             call->start();

@@ -53,7 +53,7 @@ QString estimationText(const QString& loadType)
 
 QString expiryText(const Transport& job)
 {
-    constexpr qint64 shownBelow = 50 * 3600;
+    constexpr qint64 shownBelow = qint64{50} * 3600;
     const qint64 left = job.expire - GLOBAL::server_time;
     if (job.part_id > 0)
         return labels::partnership;

@@ -44,12 +44,6 @@ void Chart::UpdateChart()
     present();
 }
 
-void Chart::Clear()
-{
-    chart.reset();
-    present();
-}
-
 void Chart::present()
 {
     constexpr qreal overhang = 32;

@@ -52,7 +52,6 @@ public:
     SHOWN(QRectF, plot);
 
     void UpdateChart();
-    void Clear();
     /// Hides a series, or shows it again.
     Q_INVOKABLE void updateLegend(int index);
     /// Highlights the category at this point of the item, or none.

@@ -91,11 +91,6 @@ int FindFloatDisplayPrecision(float f)
     return displayPrecision(f, 5);
 }
 
-int FindDoubleDisplayPrecision(double d)
-{
-    return displayPrecision(d, 10);
-}
-
 int FindIntegerLength(qint64 i)
 {
     return int(QString::number(i).size());

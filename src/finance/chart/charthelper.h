@@ -34,7 +34,6 @@ Scale FindRange(bool zeroBased, float minValue, float maxValue);
 
 /// The decimals that it takes to show the first digit of a value below 1.
 int FindFloatDisplayPrecision(float f);
-int FindDoubleDisplayPrecision(double d);
 int FindIntegerLength(qint64 i);
 
 } // namespace Helper

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr qint64 offersLastFor = 6 * 3600;
+constexpr qint64 offersLastFor = qint64{6} * 3600;
 
 void addTruck(const Reply& reply)
 {

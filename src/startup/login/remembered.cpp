@@ -17,7 +17,7 @@ QString keyOf(const QString& entry, const QString& region = ENV::region())
     return entry + region.left(1).toUpper() + region.mid(1);
 }
 
-void read(const QString& userKey, const QString& passwordKey, QObject* context, Handler done)
+void read(const QString& userKey, const QString& passwordKey, QObject* context, const Handler& done)
 {
     platform::device().keychain->read(passwordKey, context, [userKey, done](const QString& password) {
         done({preferences::getString(userKey), password});
@@ -44,9 +44,9 @@ bool remindMe()
     return !ENV::region().isEmpty() && preferences::getInt(keyOf("remindMe")) == 1;
 }
 
-void readForm(QObject* context, Handler done)
+void readForm(QObject* context, const Handler& done)
 {
-    read(keyOf("remindUser"), keyOf("remindPass"), context, std::move(done));
+    read(keyOf("remindUser"), keyOf("remindPass"), context, done);
 }
 
 QString autoRegion()
@@ -59,9 +59,9 @@ QString autoLanguage()
     return preferences::getString("autoLanguage", "en");
 }
 
-void readAutoLogin(QObject* context, Handler done)
+void readAutoLogin(QObject* context, const Handler& done)
 {
-    read("autoUser", "autoPass", context, std::move(done));
+    read("autoUser", "autoPass", context, done);
 }
 
 void keep(const Login& login)

@@ -15,12 +15,12 @@ using Handler = std::function<void(const Login&)>;
 
 /// Whether the region's form opens filled in.
 bool remindMe();
-void readForm(QObject* context, Handler done);
+void readForm(QObject* context, const Handler& done);
 
 /// The region and language of the automatic login; the region is empty when there is none.
 QString autoRegion();
 QString autoLanguage();
-void readAutoLogin(QObject* context, Handler done);
+void readAutoLogin(QObject* context, const Handler& done);
 
 /// Keeps this login for the region's form and as the automatic login. Without a keychain nothing is kept, and the
 /// player is told.

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr qsizetype cacheBytes = 16 * 1024 * 1024;
+constexpr qsizetype cacheBytes = qsizetype{16} * 1024 * 1024;
 constexpr QSize largestBox(8192, 8192);
 
 QImage drawPicture(QSvgRenderer& drawing, QSize box, bool crop)
@@ -61,7 +61,7 @@ QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& re
     const QString key = QStringLiteral("%1x%2 ").arg(box.width()).arg(box.height()) + id;
 
     const QImage* cached = m_images.object(key);
-    const QImage image = cached ? *cached : render(id, box);
+    QImage image = cached ? *cached : render(id, box);
     // One full-screen picture would push out all the small ones that lists ask for again and again.
     if (!cached && !image.isNull() && image.sizeInBytes() <= cacheBytes / 8)
         m_images.insert(key, new QImage(image), image.sizeInBytes());
