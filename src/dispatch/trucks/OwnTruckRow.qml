@@ -126,17 +126,26 @@ Card {
             Layout.fillWidth: true
             Layout.preferredHeight: 132
 
-            TruckLeg {
+            // Only the half that the truck's state needs is made.
+            Loader {
                 width: parent.width
-                visible: root.entry.onRoute
-                entry: root.entry
+                active: root.entry.onRoute
+
+                sourceComponent: TruckLeg {
+                    width: parent.width
+                    entry: root.entry
+                }
             }
-            TruckStop {
+            Loader {
                 width: parent.width
-                height: 88
-                visible: !root.entry.onRoute
-                entry: root.entry
-                actions: truckActions
+                active: !root.entry.onRoute
+
+                sourceComponent: TruckStop {
+                    width: parent.width
+                    height: 88
+                    entry: root.entry
+                    actions: truckActions
+                }
             }
             RowLayout {
                 y: 98

@@ -3,7 +3,8 @@ import Dunvarel.Core
 import Dunvarel.Ui
 import Dunvarel.Dispatch
 
-// What can be done with a truck in its present state. The buttons that are shown share the width.
+// What can be done with a truck in its present state. The buttons that are shown share the width; the others are not
+// made, since a list has many rows and each offers one or two.
 Item {
     id: root
 
@@ -18,93 +19,126 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: Theme.gap
 
-        TruckAction {
-            box: root
-            stacked: root.count > 1
-            objectName: "loadBtn"
-            visible: root.entry.loadBtn
-            icon: "upload"
-            text: Labels.load
-            onClicked: root.actions.clickLoad()
+        Loader {
+            visible: active
+            active: root.entry.loadBtn
+
+            sourceComponent: TruckAction {
+                box: root
+                stacked: root.count > 1
+                objectName: "loadBtn"
+                icon: "upload"
+                text: Labels.load
+                onClicked: root.actions.clickLoad()
+            }
         }
-        TruckAction {
-            box: root
-            stacked: root.count > 1
-            objectName: "routeBtn"
-            visible: root.entry.routeBtn
-            kind: "secondary"
-            icon: "alt_route"
-            text: Labels.route
-            onClicked: root.actions.clickRoute()
+        Loader {
+            visible: active
+            active: root.entry.routeBtn
+
+            sourceComponent: TruckAction {
+                box: root
+                stacked: root.count > 1
+                objectName: "routeBtn"
+                kind: "secondary"
+                icon: "alt_route"
+                text: Labels.route
+                onClicked: root.actions.clickRoute()
+            }
         }
-        TruckAction {
-            box: root
-            stacked: root.count > 1
-            objectName: "unloadBtn"
-            visible: root.entry.unloadBtn
-            icon: "download"
-            text: Labels.unload
-            onClicked: root.actions.clickUnload()
+        Loader {
+            visible: active
+            active: root.entry.unloadBtn
+
+            sourceComponent: TruckAction {
+                box: root
+                stacked: root.count > 1
+                objectName: "unloadBtn"
+                icon: "download"
+                text: Labels.unload
+                onClicked: root.actions.clickUnload()
+            }
         }
-        TruckAction {
-            box: root
-            stacked: root.count > 1
-            objectName: "emergencyBtn"
-            visible: root.entry.emergencyBtn
-            kind: "danger"
-            icon: "build"
-            text: Labels.emergency_service
-            onClicked: root.actions.askForEmergencyRepair()
+        Loader {
+            visible: active
+            active: root.entry.emergencyBtn
+
+            sourceComponent: TruckAction {
+                box: root
+                stacked: root.count > 1
+                objectName: "emergencyBtn"
+                kind: "danger"
+                icon: "build"
+                text: Labels.emergency_service
+                onClicked: root.actions.askForEmergencyRepair()
+            }
         }
-        TruckAction {
-            box: root
-            stacked: root.count > 1
-            objectName: "drive_start"
-            visible: root.entry.drive_start
-            kind: "success"
-            icon: "play_arrow"
-            text: Labels.start_truck
-            onClicked: root.actions.changeDrivingStyle(2)
+        Loader {
+            visible: active
+            active: root.entry.drive_start
+
+            sourceComponent: TruckAction {
+                box: root
+                stacked: root.count > 1
+                objectName: "drive_start"
+                kind: "success"
+                icon: "play_arrow"
+                text: Labels.start_truck
+                onClicked: root.actions.changeDrivingStyle(2)
+            }
         }
-        TruckAction {
-            box: root
-            stacked: root.count > 1
-            objectName: "drive_stop"
-            visible: root.entry.drive_stop
-            kind: "secondary"
-            icon: "pause"
-            text: Labels.more.stop_truck
-            onClicked: root.actions.changeDrivingStyle(0)
+        Loader {
+            visible: active
+            active: root.entry.drive_stop
+
+            sourceComponent: TruckAction {
+                box: root
+                stacked: root.count > 1
+                objectName: "drive_stop"
+                kind: "secondary"
+                icon: "pause"
+                text: Labels.more.stop_truck
+                onClicked: root.actions.changeDrivingStyle(0)
+            }
         }
-        TruckAction {
-            box: root
-            stacked: root.count > 1
-            objectName: "drive_reverse"
-            visible: root.entry.drive_reverse
-            kind: "secondary"
-            icon: "undo"
-            text: Labels.ask_return_route_title
-            onClicked: root.actions.askForReverseRoute()
+        Loader {
+            visible: active
+            active: root.entry.drive_reverse
+
+            sourceComponent: TruckAction {
+                box: root
+                stacked: root.count > 1
+                objectName: "drive_reverse"
+                kind: "secondary"
+                icon: "undo"
+                text: Labels.ask_return_route_title
+                onClicked: root.actions.askForReverseRoute()
+            }
         }
     }
-    Figure {
-        objectName: "skipTimeRemainingText"
-        width: root.width
-        height: 36
-        visible: root.entry.busy
-        text: root.entry.skipTimeRemaining
-        shrink: true
-        centered: true
-    }
-    GameButton {
-        objectName: "skipTimeButton"
-        y: 38
-        width: root.width
-        height: root.height - y
-        visible: root.entry.busy
-        kind: "premium"
-        picture: "icons/gem"
-        text: Labels.hurry_up
-        onClicked: root.actions.skipTimeAsk()
+    Loader {
+        anchors.fill: parent
+        active: root.entry.busy
+
+        sourceComponent: Item {
+            Figure {
+                objectName: "skipTimeRemainingText"
+                width: root.width
+                height: 36
+                text: root.entry.skipTimeRemaining
+                shrink: true
+                centered: true
+            }
+            GameButton {
+                objectName: "skipTimeButton"
+                y: 38
+                width: root.width
+                height: root.height - y
+                kind: "premium"
+                picture: "icons/gem"
+                text: Labels.hurry_up
+                onClicked: root.actions.skipTimeAsk()
+            }
+        }
     }
 }
