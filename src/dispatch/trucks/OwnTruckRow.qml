@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Dunvarel.Core
@@ -123,25 +124,25 @@ Card {
             vertical: true
         }
         Item {
+            id: situation
+
             Layout.fillWidth: true
             Layout.preferredHeight: 132
 
             // Only the half that the truck's state needs is made.
-            Loader {
-                width: parent.width
-                active: root.entry.onRoute
+            Repeater {
+                model: root.entry.onRoute ? 1 : 0
 
-                sourceComponent: TruckLeg {
-                    width: parent.width
+                TruckLeg {
+                    width: situation.width
                     entry: root.entry
                 }
             }
-            Loader {
-                width: parent.width
-                active: !root.entry.onRoute
+            Repeater {
+                model: root.entry.onRoute ? 0 : 1
 
-                sourceComponent: TruckStop {
-                    width: parent.width
+                TruckStop {
+                    width: situation.width
                     height: 88
                     entry: root.entry
                     actions: truckActions

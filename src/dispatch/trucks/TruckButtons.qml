@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Dunvarel.Core
 import Dunvarel.Ui
@@ -19,11 +20,10 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: Theme.gap
 
-        Loader {
-            visible: active
-            active: root.entry.loadBtn
+        Repeater {
+            model: root.entry.loadBtn ? 1 : 0
 
-            sourceComponent: TruckAction {
+            TruckAction {
                 box: root
                 stacked: root.count > 1
                 objectName: "loadBtn"
@@ -32,11 +32,10 @@ Item {
                 onClicked: root.actions.clickLoad()
             }
         }
-        Loader {
-            visible: active
-            active: root.entry.routeBtn
+        Repeater {
+            model: root.entry.routeBtn ? 1 : 0
 
-            sourceComponent: TruckAction {
+            TruckAction {
                 box: root
                 stacked: root.count > 1
                 objectName: "routeBtn"
@@ -46,11 +45,10 @@ Item {
                 onClicked: root.actions.clickRoute()
             }
         }
-        Loader {
-            visible: active
-            active: root.entry.unloadBtn
+        Repeater {
+            model: root.entry.unloadBtn ? 1 : 0
 
-            sourceComponent: TruckAction {
+            TruckAction {
                 box: root
                 stacked: root.count > 1
                 objectName: "unloadBtn"
@@ -59,11 +57,10 @@ Item {
                 onClicked: root.actions.clickUnload()
             }
         }
-        Loader {
-            visible: active
-            active: root.entry.emergencyBtn
+        Repeater {
+            model: root.entry.emergencyBtn ? 1 : 0
 
-            sourceComponent: TruckAction {
+            TruckAction {
                 box: root
                 stacked: root.count > 1
                 objectName: "emergencyBtn"
@@ -73,11 +70,10 @@ Item {
                 onClicked: root.actions.askForEmergencyRepair()
             }
         }
-        Loader {
-            visible: active
-            active: root.entry.drive_start
+        Repeater {
+            model: root.entry.drive_start ? 1 : 0
 
-            sourceComponent: TruckAction {
+            TruckAction {
                 box: root
                 stacked: root.count > 1
                 objectName: "drive_start"
@@ -87,11 +83,10 @@ Item {
                 onClicked: root.actions.changeDrivingStyle(2)
             }
         }
-        Loader {
-            visible: active
-            active: root.entry.drive_stop
+        Repeater {
+            model: root.entry.drive_stop ? 1 : 0
 
-            sourceComponent: TruckAction {
+            TruckAction {
                 box: root
                 stacked: root.count > 1
                 objectName: "drive_stop"
@@ -101,11 +96,10 @@ Item {
                 onClicked: root.actions.changeDrivingStyle(0)
             }
         }
-        Loader {
-            visible: active
-            active: root.entry.drive_reverse
+        Repeater {
+            model: root.entry.drive_reverse ? 1 : 0
 
-            sourceComponent: TruckAction {
+            TruckAction {
                 box: root
                 stacked: root.count > 1
                 objectName: "drive_reverse"
@@ -116,11 +110,13 @@ Item {
             }
         }
     }
-    Loader {
-        anchors.fill: parent
-        active: root.entry.busy
+    Repeater {
+        model: root.entry.busy ? 1 : 0
 
-        sourceComponent: Item {
+        Item {
+            width: root.width
+            height: root.height
+
             Figure {
                 objectName: "skipTimeRemainingText"
                 width: root.width
