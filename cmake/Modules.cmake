@@ -40,8 +40,14 @@ function(dunvarel_module name)
     list(APPEND dependencies Dunvarel.Core)
   endif()
 
+  # Layouts are compiled ahead for the builds that players get, which saves compiling each one as it is first shown;
+  # debug builds skip it, to build sooner.
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+    set(cachegen NO_CACHEGEN)
+  endif()
+
   qt_add_library(${target} STATIC)
-  qt_add_qml_module(${target} URI Dunvarel.${name} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_CACHEGEN NO_LINT
+  qt_add_qml_module(${target} URI Dunvarel.${name} VERSION 1.0 RESOURCE_PREFIX /qt/qml ${cachegen} NO_LINT
                     DEPENDENCIES ${dependencies} SOURCES ${sources} QML_FILES ${layouts})
   target_link_libraries(${target} PUBLIC pch ${ARGN})
   target_precompile_headers(${target} REUSE_FROM pch)

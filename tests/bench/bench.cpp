@@ -89,6 +89,16 @@ QQuickItem* flickableIn(QQuickItem* item)
     return nullptr;
 }
 
+/// The first object below `item` of the given class.
+QObject* findPart(QObject* item, const char* className)
+{
+    for (auto* child : item->findChildren<QObject*>()) {
+        if (child->inherits(className))
+            return child;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class Bench : public GameTest {
@@ -124,6 +134,22 @@ protected:
         return msSince(start) - (waited_ - waitedBefore);
     }
 
+    /// Milliseconds from a tap that opens something to the end of the first frame that shows it with its replies
+    /// applied, less the time that the server took meanwhile.
+    template <class Action>
+    double openTime(Action tap)
+    {
+        const double waitedBefore = waited_;
+        const auto start = Clock::now();
+        tap();
+        waitQuietly(2);
+        QEvent prepareFrame(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(window(), &prepareFrame);
+        const double time = msSince(start) - (waited_ - waitedBefore);
+        settle();
+        return time;
+    }
+
     /// Gives the demo company this many trucks and drivers, copying its own, and starts the game again.
     void arrangeFleet(int trucks, int drivers)
     {
@@ -138,14 +164,13 @@ protected:
             tap("close");
     }
 
-    /// Frame times while a view is moved on step by step, one frame a step, as a finger would drag it.
-    QList<double> drag(QQuickItem* view, const char* offset, double step, int steps)
+    /// Frame times while something is moved on step by step, one frame a step, as a finger would drag it: `move`
+    /// takes it one step on, forward for the first half and back for the second.
+    QList<double> drag(const std::function<void(double)>& move, double step, int steps)
     {
         QList<double> times;
-        if (!view)
-            return times;
         for (int i = 0; i < steps; ++i) {
-            view->setProperty(offset, view->property(offset).toDouble() + (i < steps / 2 ? step : -step));
+            move(i < steps / 2 ? step : -step);
             const auto start = Clock::now();
             QEvent prepareFrame(QEvent::UpdateRequest);
             QCoreApplication::sendEvent(window(), &prepareFrame);
@@ -185,14 +210,39 @@ protected:
         return body;
     }
 
+    /// Scrolls a list by its offset.
+    static std::function<void(double)> scrolling(QQuickItem* view)
+    {
+        EXPECT_TRUE(view) << "no list to scroll";
+        return [view](double step) {
+            if (view)
+                view->setProperty("contentY", view->property("contentY").toDouble() + step);
+        };
+    }
+
+    /// Pans the base, or a map, as its drag handler does; `pan` names the method that takes the distance.
+    static std::function<void(double)> panning(QObject* view, const char* pan, bool byPoint)
+    {
+        EXPECT_TRUE(view) << "nothing to pan";
+        return [=](double step) {
+            if (!view)
+                return;
+            if (byPoint)
+                QMetaObject::invokeMethod(view, pan, Q_ARG(QPointF, QPointF(step, step / 2)));
+            else
+                QMetaObject::invokeMethod(view, pan, Q_ARG(qreal, step), Q_ARG(qreal, step / 2));
+        };
+    }
+
     QList<double> frames_;
     QList<double> updates_;
 
 private:
-    void waitQuietly()
+    /// Processes events until a request is answered and `rounds` passes in a row find nothing to do.
+    void waitQuietly(int rounds = 4)
     {
         const QDeadlineTimer patience(60s);
-        for (int quiet = 0; quiet < 4; ++quiet) {
+        for (int quiet = 0; quiet < rounds; ++quiet) {
             const auto start = Clock::now();
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -242,7 +292,7 @@ TEST_F(Bench, game)
     double slowestTime = 0;
     for (const auto& [type, tab] : everyTab()) {
         closeWindows();
-        const double time = clientTime([&] { openBuilding(type, tab); });
+        const double time = openTime([&] { emit entries().openBuilding(type, tab); });
         tabs.append(time);
         if (time > slowestTime) {
             slowestTime = time;
@@ -254,11 +304,16 @@ TEST_F(Bench, game)
 
     QList<double> frames;
     closeWindows();
+    frames += drag(panning(findPart(item("base"), "PanAndZoom"), "moveMap", true), 5, 60);
     openBuilding(BuildingType::Garage, 2);
-    frames += drag(flickableIn(item("trucks")), "contentY", 40, 60);
+    frames += drag(scrolling(flickableIn(item("trucks"))), 40, 60);
     closeWindows();
     openBuilding(BuildingType::Headquarter, 2);
-    frames += drag(flickableIn(item("staffList")), "contentY", 40, 60);
+    frames += drag(scrolling(flickableIn(item("staffList"))), 40, 60);
+    closeWindows();
+    emit entries().openDispatcherMap();
+    settle();
+    frames += drag(panning(findPart(item("worldMap"), "MapTiles"), "panBy", false), 24, 60);
     print("scroll_frame_ms", frames);
 
     closeWindows();

@@ -62,3 +62,27 @@ TEST_F(Fleet, ThePumpsListTrucksAtHomeByMissingFuel)
     EXPECT_EQ(network.last("refillTruck"), (Form{{"truck_id", 1}, {"gas_amount", 50}, {"fuel_pump", "t3"}}));
     EXPECT_EQ(User::truck(1)->fuel_left, 350);
 }
+
+TEST_F(Fleet, ARefuelRowKeepsItsChoiceWhenScrolledOutOfSight)
+{
+    User::buildingOf(BuildingType::FuelStation)->level = 1;
+    for (int id = 1; id <= 12; ++id)
+        addTruck(id).fuel_left = float(100 + id);
+    openBuilding(BuildingType::FuelStation, 3);
+    tap("EachGasTruck-1/detailsButton");
+    tap("EachGasTruck-1/slider");
+    tap("EachGasTruck-1/tanks");
+    tap("option2");
+    const QString amount = text("EachGasTruck-1/refillAmount");
+
+    auto* list = item("trucks");
+    list->setProperty("contentY", 12 * 160);
+    settle();
+    ASSERT_EQ(count("EachGasTruck-1"), 0) << "the row should have gone out of sight";
+    list->setProperty("contentY", 0);
+    settle();
+    EXPECT_TRUE(item("EachGasTruck-1/refillPanel")->isVisible());
+    EXPECT_EQ(text("EachGasTruck-1/refillAmount"), amount);
+    tap("EachGasTruck-1/clickRefill");
+    EXPECT_EQ(network.last("refillTruck").at(2), FormField("fuel_pump", "t3"));
+}

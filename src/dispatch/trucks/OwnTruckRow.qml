@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Dunvarel.Core
@@ -123,20 +124,29 @@ Card {
             vertical: true
         }
         Item {
+            id: situation
+
             Layout.fillWidth: true
             Layout.preferredHeight: 132
 
-            TruckLeg {
-                width: parent.width
-                visible: root.entry.onRoute
-                entry: root.entry
+            // Only the half that the truck's state needs is made.
+            Repeater {
+                model: root.entry.onRoute ? 1 : 0
+
+                TruckLeg {
+                    width: situation.width
+                    entry: root.entry
+                }
             }
-            TruckStop {
-                width: parent.width
-                height: 88
-                visible: !root.entry.onRoute
-                entry: root.entry
-                actions: truckActions
+            Repeater {
+                model: root.entry.onRoute ? 0 : 1
+
+                TruckStop {
+                    width: situation.width
+                    height: 88
+                    entry: root.entry
+                    actions: truckActions
+                }
             }
             RowLayout {
                 y: 98

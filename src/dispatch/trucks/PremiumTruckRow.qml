@@ -125,19 +125,29 @@ Card {
             vertical: true
         }
         Item {
+            id: situation
+
             Layout.fillWidth: true
             Layout.preferredHeight: 92
 
-            TruckLeg {
-                width: parent.width
-                visible: root.entry.onRoute
-                entry: root.entry
+            // Only the half that the truck's state needs is made.
+            Repeater {
+                model: root.entry.onRoute ? 1 : 0
+
+                TruckLeg {
+                    width: situation.width
+                    entry: root.entry
+                }
             }
-            TruckStop {
-                anchors.fill: parent
-                visible: !root.entry.onRoute
-                entry: root.entry
-                actions: truckActions
+            Repeater {
+                model: root.entry.onRoute ? 0 : 1
+
+                TruckStop {
+                    width: situation.width
+                    height: situation.height
+                    entry: root.entry
+                    actions: truckActions
+                }
             }
         }
         Item {

@@ -3,8 +3,10 @@ import Dunvarel.Ui
 
 // One of TruckButtons: wide when it is alone, else half as wide with its icon on top.
 GameButton {
+    // Null for a moment, as the row that holds it is made or taken down.
     required property Item box
+    readonly property real room: box ? box.width : 0
 
-    width: stacked ? (box.width - Theme.gap) / 2 : box.width
-    height: Math.min(box.height, stacked ? 104 : 88)
+    width: stacked ? (room - Theme.gap) / 2 : room
+    height: Math.min(box ? box.height : 0, stacked ? 104 : 88)
 }

@@ -8,6 +8,7 @@ TruckCard {
     id: root
 
     required property recordRow entry
+    property GasStationTrucks tab
 
     objectName: "EachGasTruck-" + entry.id
     truck: row.truck
@@ -16,6 +17,7 @@ TruckCard {
         id: row
 
         truckId: root.entry.id
+        tab: root.tab
     }
     RowLayout {
         objectName: "infoPanel"

@@ -19,6 +19,7 @@ float missingFuel(const UserTruck& truck)
 void gas_station_trucks::openTrucksTab()
 {
     gasTanks::clean();
+    choices_.clear();
     std::ranges::stable_sort(User::trucks, std::greater(), missingFuel);
     QList<recordRow> thirsty;
     for (const auto& truck : std::as_const(User::trucks)) {
@@ -56,7 +57,7 @@ QStringList eachOwnGasStationTruck::tanks() const
 
 float eachOwnGasStationTruck::chosenLitres() const
 {
-    return missingFuel(record()) * float(slider);
+    return missingFuel(record()) * float(slider());
 }
 
 QString eachOwnGasStationTruck::refillAmount() const
@@ -66,15 +67,15 @@ QString eachOwnGasStationTruck::refillAmount() const
 
 void eachOwnGasStationTruck::openRefillPanel()
 {
-    slider = 0;
-    setState(refillPanel_, true);
+    choice().slider = 0;
+    setState(choice().refillPanel, true);
 }
 
 void eachOwnGasStationTruck::clickRefill()
 {
     const qint64 litres = format::toWhole(chosenLitres());
     GLOBAL::online("refillTruck", ENV::URL_LOGISTICS,
-                   {{"truck_id", truckId}, {"gas_amount", litres}, {"fuel_pump", gasTanks::key(pump)}},
+                   {{"truck_id", truckId}, {"gas_amount", litres}, {"fuel_pump", gasTanks::key(pump())}},
                    "clickRefillWait")
         .busy(refilling_)
         .then([id = truckId, litres](const Reply&) {
@@ -83,6 +84,8 @@ void eachOwnGasStationTruck::clickRefill()
                 own->fuel_left = std::min(own->fuel_left + float(litres), float(own->tank));
         })
         .then([](const Reply& reply) { gasTanks::store(reply, "data.company_tanks"); })
-        .then(this, [this](const Reply&) { openInfoPanel(); });
+        .then(this, [this](const Reply&) { openInfoPanel(); })
+        // The row may have been scrolled out of sight meanwhile; the tab keeps its face.
+        .then(tab, [tab = tab, id = truckId](const Reply&) { tab->choiceOf(id).refillPanel = false; });
     refresh();
 }
