@@ -118,7 +118,6 @@ private:
     int roll(int below) { return std::uniform_int_distribution(0, below - 1)(dice_); }
 
     bool faults_ = false;
-    double share_ = 0.2;
     int step_ = 0;
     int logins_ = 0;
     int stepsOnLogin_ = 0;
@@ -266,22 +265,27 @@ void Soak::enter()
     stepsOnLogin_ = 0;
     ++logins_;
     restart();
+    // Other words and other shapes of window lay the screens out anew.
+    language = QStringList{"en", "en", "ro", "de", "es", "it", "pl"}[roll(7)];
+    const QSize shape = std::array{QSize(1600, 900), QSize(1280, 720), QSize(2560, 1080), QSize(1024, 768),
+                                   QSize(640, 360)}[roll(5)];
+    resize(shape.width(), shape.height());
+    const QString how = QString(" in %1, %2x%3").arg(language).arg(shape.width()).arg(shape.height());
+
     const int who = roll(6);
     if (who == 0) {
-        note("stay at the login");
-        return;
-    }
-    if (who == 1) {
+        note("stay at the login" + how);
+    } else if (who == 1) {
         const QString name = QString("s%1n%2").arg(setting("SOAK_SEED", 1)).arg(logins_);
-        note("log in as the newcomer " + name);
+        note("log in as the newcomer " + name + how);
         loginAsNewcomer(name);
     } else {
         const QString region = QStringList{"eu", "eu", "ro", "us"}[roll(4)];
-        note("log in as demo in " + region);
+        note("log in as demo to " + region + how);
         login({.region = region});
     }
     if (faults_)
-        network.disturb(share_, quint32(dice_()));
+        network.disturb(std::array{0.1, 0.2, 0.4}[roll(3)], quint32(dice_()));
 }
 
 QString Soak::trouble()
