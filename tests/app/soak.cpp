@@ -121,6 +121,9 @@ private:
     int step_ = 0;
     int logins_ = 0;
     int stepsOnLogin_ = 0;
+    /// Whom enter() logged in, and where; the player may have gone to another account or world since.
+    QString account_;
+    QString world_;
     QStringList trail_;
     std::optional<QFile> trailFile_;
     QHash<QString, int> tapped_;
@@ -273,17 +276,20 @@ void Soak::enter()
     const QString how = QString(" in %1, %2x%3").arg(language).arg(shape.width()).arg(shape.height());
 
     const int who = roll(6);
+    account_.clear();
     if (who == 0) {
         note("stay at the login" + how);
     } else if (who == 1) {
-        const QString name = QString("s%1n%2").arg(setting("SOAK_SEED", 1)).arg(logins_);
-        note("log in as the newcomer " + name + how);
-        loginAsNewcomer(name);
+        account_ = QString("s%1n%2").arg(setting("SOAK_SEED", 1)).arg(logins_);
+        note("log in as the newcomer " + account_ + how);
+        loginAsNewcomer(account_);
     } else {
         const QString region = QStringList{"eu", "eu", "ro", "us"}[roll(4)];
+        account_ = "demo";
         note("log in as demo to " + region + how);
         login({.region = region});
     }
+    world_ = ENV::URL_LOGISTICS;
     if (faults_)
         network.disturb(std::array{0.1, 0.2, 0.4}[roll(3)], quint32(dice_()));
 }
@@ -308,7 +314,7 @@ QString Soak::trouble()
 
 void Soak::agreeWithFreshLogin()
 {
-    if (Panels::scene() != "Game")
+    if (Panels::scene() != "Game" || User::me.username != account_ || ENV::URL_LOGISTICS != world_)
         return;
     note("fleet update, then a fresh login");
     emit entries().startUpdate();
