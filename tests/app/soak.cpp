@@ -270,8 +270,8 @@ void Soak::enter()
     restart();
     // Other words and other shapes of window lay the screens out anew.
     language = QStringList{"en", "en", "ro", "de", "es", "it", "pl"}[roll(7)];
-    const QSize shape = std::array{QSize(1600, 900), QSize(1280, 720), QSize(2560, 1080), QSize(1024, 768),
-                                   QSize(640, 360)}[roll(5)];
+    const QSize shape =
+        std::array{QSize(1600, 900), QSize(1280, 720), QSize(2560, 1080), QSize(1024, 768), QSize(640, 360)}[roll(5)];
     resize(shape.width(), shape.height());
     const QString how = QString(" in %1, %2x%3").arg(language).arg(shape.width()).arg(shape.height());
 
