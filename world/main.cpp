@@ -1,3 +1,4 @@
+#include "world/core/dice.h"
 #include "world/core/service.h"
 #include "world/http/listener.h"
 #include "world/store/text.h"
@@ -122,6 +123,9 @@ void serve(const Options& options)
 {
     Settings settings = Settings::fromFile(options.settings);
     settings.forTests = options.manualClock;
+    // A test that does the same gets the same offers and prizes.
+    if (options.manualClock)
+        Dice::repeatable(static_cast<std::uint64_t>(options.time.value_or(0)));
     lockFolder(options.data);
 
     Clock clock(options.time, options.manualClock);

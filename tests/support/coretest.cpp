@@ -97,6 +97,8 @@ CoreTest::~CoreTest()
         EXPECT_GT(log_.removeIf([&](const QString& line) { return line.contains(expected); }), 0)
             << "not logged: " << expected.toStdString();
     }
+    for (const auto& tolerated : toleratedLog_)
+        log_.removeIf([&](const QString& line) { return line.contains(tolerated); });
     EXPECT_THAT(log_, testing::IsEmpty());
 }
 

@@ -23,6 +23,8 @@ protected:
 
     /// The test passes only if the log gets a warning or an error that holds this text.
     void expectLog(const QString& text) { expectedLog_.append(text); }
+    /// Warnings and errors that hold this text may come, or not.
+    void tolerateLog(const QString& text) { toleratedLog_.append(text); }
 
     /// The texts of the toasts that are up; empty for none.
     static QString warning();
@@ -51,5 +53,6 @@ private:
     QObject listener_;
     QStringList expectedLog_;
     int keychainWaits_ = 0;
+    QStringList toleratedLog_;
     QStringList log_;
 };

@@ -221,6 +221,78 @@ QStringList GameTest::texts(const QString& path)
     return all;
 }
 
+QStringList GameTest::controls()
+{
+    settle();
+    struct Control {
+        QQuickItem* item;
+        QQuickItem* panel = nullptr; ///< The panel that holds it, if one does.
+        QQuickItem* layer = nullptr; ///< What holds it directly below the stage.
+    };
+    QHash<QString, QList<QQuickItem*>> named;
+    QList<Control> found;
+    auto* stage = window()->contentItem()->childItems().value(0);
+    if (!stage)
+        return {};
+    for (auto* layer : stage->childItems()) {
+        if (!layer->isVisible())
+            continue;
+        walk(layer, [&](QQuickItem* child) {
+            if (child->objectName().isEmpty())
+                return;
+            named[child->objectName()].append(child);
+            const bool typed = child->inherits("QQuickTextInput") || child->inherits("QQuickTextEdit");
+            if (!child->isEnabled() || child->width() <= 0 || child->height() <= 0 || child->opacity() <= 0 ||
+                !(typed || child->activeFocusOnTab()) || child->property("interactive") == false)
+                return;
+            // A view scrolls its rows into sight, but what lies beyond another edge cannot be tapped.
+            const QPointF middle = child->mapToScene(QRectF({}, child->size()).center());
+            if (!QRectF({}, window()->size()).contains(middle))
+                return;
+            Control control{child, nullptr, layer};
+            for (auto* above = child; above != layer; above = above->parentItem()) {
+                if (above->property("layoutName").isValid())
+                    control.panel = above;
+                const auto* view = above->parentItem();
+                if (above->clip() && !above->inherits("QQuickFlickable") &&
+                    !(view && view->inherits("QQuickFlickable")) &&
+                    !QRectF({}, above->size()).contains(above->mapFromScene(middle)))
+                    return;
+            }
+            found.append(control);
+        });
+    }
+
+    const bool dialog = processState<messages>().dialog().open;
+    QQuickItem* top = nullptr;
+    for (const auto& control : found) {
+        if (control.panel && (!top || control.panel->parentItem()->childItems().indexOf(control.panel) >
+                                          top->parentItem()->childItems().indexOf(top)))
+            top = control.panel;
+    }
+    const auto reachable = [&](const Control& control) {
+        const bool messageLayer = QString(control.layer->metaObject()->className()).startsWith("MessageLayer");
+        if (dialog || messageLayer)
+            return dialog && messageLayer;
+        if (top)
+            return control.panel == top;
+        return true;
+    };
+    QStringList paths;
+    for (const auto& control : found) {
+        if (!reachable(control))
+            continue;
+        auto& twins = named[control.item->objectName()];
+        if (twins.size() == 1) {
+            paths.append(control.item->objectName());
+            continue;
+        }
+        sortAsSeen(twins);
+        paths.append(control.item->objectName() + "#" + QString::number(twins.indexOf(control.item)));
+    }
+    return paths;
+}
+
 void GameTest::scrollTo(QQuickItem* target)
 {
     for (auto* view = target->parentItem(); view; view = view->parentItem()) {

@@ -63,6 +63,9 @@ protected:
     QString text(const QString& path);
     /// Every text that is shown in or below the item; by default in the whole window.
     QStringList texts(const QString& path = {});
+    /// The paths of the shown, enabled controls that a player can reach: those of the open dialog, or else those of
+    /// the topmost panel, or else those of the scene and the header.
+    QStringList controls();
 
     QQuickWindow* window() const;
     void resize(int width, int height);

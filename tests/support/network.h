@@ -4,6 +4,7 @@
 #include "platform/http.h"
 
 #include <QMap>
+#include <random>
 
 /// Stands between the game and the real HTTP client: it shows what was posted, and can script replies and faults.
 /// An operation is named by the end of its address: "loadTruck", "custom/drivingStyle.php".
@@ -41,15 +42,47 @@ public:
 
     /// Some request has neither been answered nor been held.
     bool busy() const { return travelling_ > 0; }
+    /// Gives the posts so far, and forgets them.
+    QList<Post> takePosts() { return std::exchange(posts_, {}); }
+
+    /// Hands the replies over in the order of their posts, so that a run can be repeated.
+    void keepOrder() { inOrder_ = true; }
+    /// From here on about this share of the replies goes wrong: dropped before or after the server acted, late,
+    /// refused, an HTTP error, empty, cut short, or with values of the wrong types. The seed decides which and how.
+    void disturb(double share, quint32 seed);
+    /// Hands over the replies that were kept back as late.
+    void deliverLate();
+    bool hasLate() const { return !late_.isEmpty(); }
 
 private:
     class Client;
+    /// Those before dropAfter happen before the server acts.
+    enum class Fault {
+        none,
+        dropBefore,
+        connectionRefused,
+        refusal,
+        serverError,
+        dropAfter,
+        late,
+        empty,
+        cutShort,
+        wrongTypes
+    };
 
     std::optional<platform::HttpResult> takeScript(const QString& url);
+    /// What befalls the next post, and the seed of how: rolled as it leaves, since replies may come in any order.
+    std::pair<Fault, quint32> pickFault();
+    static platform::HttpResult spoiled(Fault fault, quint32 seed, platform::HttpResult result);
 
     QList<Post> posts_;
     QList<std::pair<QString, platform::HttpResult>> scripts_;
     QStringList holding_;
     QList<std::function<void()>> held_;
     int travelling_ = 0;
+
+    bool inOrder_ = false;
+    double share_ = 0;
+    std::mt19937 dice_;
+    QList<std::function<void()>> late_;
 };

@@ -2,6 +2,7 @@
 
 #include "world/store/value.h"
 
+#include <atomic>
 #include <random>
 
 namespace world {
@@ -9,7 +10,8 @@ namespace world {
 /// Random choices. Dice made from the same seeds roll the same, so offers that hold for a period need not be stored.
 class Dice {
 public:
-    Dice() : m_engine(std::random_device()()) {}
+    /// Rolls as it pleases, unless the run was made repeatable.
+    Dice() : m_engine(s_repeatable ? s_next++ : std::random_device()()) {}
     Dice(std::initializer_list<Int> seeds)
     {
         std::uint64_t mixed = 0;
@@ -24,8 +26,17 @@ public:
     bool chance(double share) { return number(0, 1) < share; }
     auto pick(const auto& list) { return list.at(static_cast<size_t>(between(0, std::ssize(list) - 1))); }
 
+    /// From here on unseeded dice roll the same in every run from this seed that asks the same things.
+    static void repeatable(std::uint64_t seed)
+    {
+        s_next = seed;
+        s_repeatable = true;
+    }
+
 private:
     std::mt19937_64 m_engine;
+    inline static std::atomic<bool> s_repeatable = false;
+    inline static std::atomic<std::uint64_t> s_next = 0;
 };
 
 } // namespace world
