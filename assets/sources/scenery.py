@@ -245,7 +245,7 @@ def worlds():
     pin = at(132, 66, path("M0 0Q-17 -20 -17 -31A17 17 0 0 1 17 -31Q17 -20 0 0Z", RED), circle(0, -31, 7, WHITE))
     save("start/world", 200, 200, globe(WATER, GRASS), pin, cloud(34, 56, 0.8), truck(8))
     save(
-        "start/world_special",
+        "start/world_speed",
         200,
         200,
         globe("#7443D1", "#BB97FF"),

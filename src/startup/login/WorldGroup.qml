@@ -41,7 +41,7 @@ ColumnLayout {
                 spacing: Theme.margin
 
                 Picture {
-                    name: row.entry.special ? "start/world_special" : "start/world"
+                    name: row.entry.special ? "start/world_speed" : "start/world"
                     size: 140
                 }
                 ColumnLayout {

@@ -8,7 +8,7 @@ FormPopup {
     id: root
 
     dimmed: true
-    picture: "start/world_special"
+    picture: "start/world_speed"
     onSendEnter: close()
 
     buttons: GameButton {
