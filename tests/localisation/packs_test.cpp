@@ -57,8 +57,11 @@ TEST_F(Packs, everyPackHasTheEnglishKeysAndPlaceholders)
 
 TEST_F(Packs, romanianIsWrittenWithoutDiacritics)
 {
-    const LanguagePack romanian("ro");
-    for (const QString& text : romanian.texts())
+    auto texts = LanguagePack("ro").texts();
+    // The one text that the announcement is given with, accents and all.
+    EXPECT_EQ(texts.take("extension_airplane_description"),
+              "Extinde-ti activitatea!\n\nConstruieste-ti propriul aeroport\n\nsi domină întreaga piata de marfuri!");
+    for (const QString& text : texts)
         EXPECT_EQ(text, text.normalized(QString::NormalizationForm_D));
 }
 
