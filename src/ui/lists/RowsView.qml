@@ -19,6 +19,9 @@ ListView {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     currentIndex: -1
+    // Rows are made as they come into sight, never ahead out of sight: a delegate still being made beyond the edge
+    // when the rows are replaced is cancelled by an index that no longer exists.
+    cacheBuffer: 0
     contentItem.opacity: loading ? 0.35 : 1
 
     T.ScrollBar.vertical: GameScrollBar {
