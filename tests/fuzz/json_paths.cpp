@@ -11,12 +11,6 @@ void readAll(const Json& value, const QString& path)
     (void)value.keys();
     (void)value.has(path);
     // Each strict reader on its own, so that one refusal does not hide the others.
-    const auto attempt = [](const auto& read) {
-        try {
-            (void)read();
-        } catch (const Unreadable&) {
-        }
-    };
     attempt([&] { return value.whole(path); });
     attempt([&] { return value.integer(path); });
     attempt([&] { return value.decimal(path); });
@@ -26,11 +20,9 @@ void readAll(const Json& value, const QString& path)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool silenced = (silenceLog(), true);
-    (void)silenced;
-
-    const auto [pathText, body] = splitFirstLine(data, size);
-    const QString path = QString::fromUtf8(pathText);
+    const auto input = pathAndReply(data, size);
+    const QString& path = input.first;
+    const QByteArray& body = input.second;
     const Json document = Json::parse(body);
     readAll(document, path);
 

@@ -2,26 +2,12 @@
 #include "core/records/account.h"
 #include "tests/fuzz/support.h"
 
-namespace {
-
-template <class Read>
-void attempt(Read read)
-{
-    try {
-        read();
-    } catch (const Unreadable&) {
-    }
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool silenced = (silenceLog(), true);
-    (void)silenced;
-
-    const auto [pathText, body] = splitFirstLine(data, size);
-    const QString path = QString::fromUtf8(pathText);
+    // Lambdas below capture the path, which clang 14 refuses for a structured binding.
+    const auto input = pathAndReply(data, size);
+    const QString& path = input.first;
+    const QByteArray& body = input.second;
     const Json reply = Json::parse(body);
 
     attempt([&] { (void)reply.record<UserDB>(path); });

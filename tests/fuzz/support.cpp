@@ -15,3 +15,11 @@ std::pair<QByteArray, QByteArray> splitFirstLine(const uint8_t* data, size_t siz
         return {{}, input};
     return {input.left(end), input.mid(end + 1)};
 }
+
+std::pair<QString, QByteArray> pathAndReply(const uint8_t* data, size_t size)
+{
+    static const bool silenced = (silenceLog(), true);
+    (void)silenced;
+    auto [path, body] = splitFirstLine(data, size);
+    return {QString::fromUtf8(path), body};
+}
