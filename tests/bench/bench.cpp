@@ -8,6 +8,10 @@
 #include "app/application.h"
 #include "buildings/buildingkinds.h"
 #include "core/records/catalogue.h"
+#include "core/screens/panels.h"
+#include "core/session/env.h"
+#include "core/session/user.h"
+#include "dispatch/trucks/truckstate.h"
 #include "platform/log.h"
 #include "tests/support/gametest.h"
 
@@ -122,6 +126,7 @@ protected:
             QCoreApplication::sendEvent(window(), &prepareFrame);
         }
         waitQuietly();
+        waitForPictures();
     }
 
     /// Milliseconds that `action` takes, less what the server took meanwhile.
@@ -135,7 +140,7 @@ protected:
     }
 
     /// Milliseconds from a tap that opens something to the end of the first frame that shows it with its replies
-    /// applied, less the time that the server took meanwhile.
+    /// applied and its pictures drawn, less the time that the server took meanwhile.
     template <class Action>
     double openTime(Action tap)
     {
@@ -143,6 +148,7 @@ protected:
         const auto start = Clock::now();
         tap();
         waitQuietly(2);
+        waitForPictures();
         QEvent prepareFrame(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(window(), &prepareFrame);
         const double time = msSince(start) - (waited_ - waitedBefore);
@@ -200,6 +206,108 @@ protected:
         return times[2];
     }
 
+    /// A popup as a player opens it: `arrive` gets to the control that opens it and is not timed; the tap on
+    /// `control`, or else `open`, is.
+    struct Popup {
+        QString name;
+        std::function<void()> arrive;
+        QString control;
+        std::function<void()> open;
+    };
+
+    /// Every popup of the game scene, and the garage's truck details.
+    std::vector<Popup> everyPopup()
+    {
+        const auto building = [this](int type, int tab) { return [=, this] { openBuilding(type, tab); }; };
+        const auto entry = [](void (Entries::*signal)()) { return [=] { emit(entries().*signal)(); }; };
+        const auto panel = [](const QString& layout) { return [=] { Panels::open(layout); }; };
+        const auto taps = [this](const QStringList& paths) {
+            return [=, this] {
+                for (const auto& path : paths)
+                    tap(path);
+            };
+        };
+        const auto plateless = [this] {
+            openBuilding(BuildingType::Garage, 2);
+            User::trucks[0].plate.clear();
+            User::changed();
+            settle();
+            tap(QString("EachTruck-%1/detailsButton").arg(User::trucks[0].id));
+            tap("details_button_register");
+        };
+        // The first truck of the premium table, sent on its way, and ticked.
+        const auto premiumTruck = [this] {
+            User::me.premium_table = GLOBAL::server_time + 3600;
+            openBuilding(BuildingType::Dispatcher, 3);
+            for (auto& truck : User::trucks) {
+                const QString box = QString("ActiveTruck%1/PremiumCheckbox").arg(truck.id);
+                if (!truckstate::cityTruck(truck) && shown(box)) {
+                    truck.route_destination = ENV::cities.first().id;
+                    User::changed();
+                    return tap(box);
+                }
+            }
+        };
+        return {
+            {"Startup/CompanyPopup", {}, {}, entry(&Entries::openCompanyPopup)},
+            {"Startup/SettingsWindow", {}, {}, entry(&Entries::openSettings)},
+            {"Startup/RatingPrompt", {}, {}, panel("Startup/RatingPrompt")},
+            {"Startup/EmailPrompt", {}, {}, panel("Startup/EmailPrompt")},
+            {"Startup/ExtensionAnnouncement", taps({"toggleSideBar"}), "announce_train", {}},
+            {"Startup/ReleasePopup", taps({"toggleSideBar"}), "openRelease", {}},
+            {"Social/MessagesWindow", {}, {}, entry(&Entries::openPrivateMessages)},
+            {"Social/NewMessagePanel", entry(&Entries::openPrivateMessages), "newMessage", {}},
+            {"Social/NotificationsWindow", {}, {}, entry(&Entries::openNotifications)},
+            {"Social/OnlineWindow", {}, {}, entry(&Entries::openOnlinePlayers)},
+            {"Social/LeaderboardWindow", {}, {}, entry(&Entries::openLeaderboard)},
+            {"Social/AvatarsWindow", {}, {}, entry(&Entries::openAvatars)},
+            {"Social/AchievementsWindow", {}, {}, entry(&Entries::openAchievements)},
+            {"Social/ProfilePanel", {}, {}, [] { emit entries().openProfile(User::me.RUNNING_ID); }},
+            {"Social/ChatWindow", {}, "MiniChatFrame", {}},
+            {"Social/BlockListPanel", taps({"MiniChatFrame"}), "openBlackList", {}},
+            {"Partnership/PartnershipPanel", {}, {}, [] { emit entries().openPartnershipProfile(User::me.part_id); }},
+            {"Rewards/WheelPanel", {}, "dailyReward", {}},
+            {"Rewards/ClickerPanel", {}, "RigvolkSideBar", {}},
+            {"Rewards/VideoPanel", taps({"RigvolkSideBar"}), "double/watch", {}},
+            {"Rewards/PremiumPanel", {}, {}, entry(&Entries::openPremium)},
+            {"Rewards/ClockPointsPopup", {}, {}, entry(&Entries::openClockPoints)},
+            {"Rewards/LevelUpPanel", {}, {}, entry(&Entries::openLevelUp)},
+            {"Rewards/CalendarPanel", {}, {}, entry(&Entries::openCalendar)},
+            {"Staff/DirectHirePanel", {}, {}, entry(&Entries::openDirectHire)},
+            {"Staff/DriverPanel", {}, {}, [] { emit entries().showDriver(User::drivers[0].id); }},
+            {"Dispatch/FleetMap", {}, {}, entry(&Entries::openDispatcherMap)},
+            {"Dispatch/JobBoard", building(BuildingType::Dispatcher, 2), "loadBtn", {}},
+            {"Dispatch/JobPreview",
+             [=, this] {
+                 building(BuildingType::Dispatcher, 2)();
+                 tap("loadBtn");
+             },
+             "nextTransports",
+             {}},
+            {"Dispatch/RouteMap", building(BuildingType::Dispatcher, 2), "routeBtn", {}},
+            {"Dispatch/UnloadPanel", building(BuildingType::Dispatcher, 2), "unloadBtn", {}},
+            {"Dispatch/StylePanel", premiumTruck, "table_style", {}},
+            {"Fleet/truck details", building(BuildingType::Garage, 2), "detailsButton", {}},
+            {"Fleet/PlatePanel", plateless, "GeneralDialogPopupBtn1", {}},
+            {"Fleet/MarketPanel", building(BuildingType::Garage, 4), "buy_new_long_truck", {}},
+            {"Fleet/PremiumMarketPanel", {}, {}, [] { emit entries().openTrucksForKrz(0); }},
+        };
+    }
+
+    /// Milliseconds from the tap that opens the popup to its first frame, from the base with nothing open.
+    double popupTime(const Popup& popup)
+    {
+        closeWindows();
+        if (popup.arrive)
+            popup.arrive();
+        settle();
+        if (popup.open)
+            return openTime(popup.open);
+        auto* control = item(popup.control);
+        const QPoint middle = control->mapToScene(QRectF({}, control->size()).center()).toPoint();
+        return openTime([&] { QTest::mouseClick(window(), Qt::LeftButton, {}, middle); });
+    }
+
     QByteArray fleetDocument()
     {
         QByteArray body;
@@ -238,6 +346,15 @@ protected:
     QList<double> updates_;
 
 private:
+    void waitForPictures()
+    {
+        const QDeadlineTimer patience(60s);
+        while (drawingPictures()) {
+            ASSERT_FALSE(patience.hasExpired()) << "a picture was never drawn";
+            QCoreApplication::processEvents();
+        }
+    }
+
     /// Processes events until a request is answered and `rounds` passes in a row find nothing to do.
     void waitQuietly(int rounds = 4)
     {
@@ -301,6 +418,23 @@ TEST_F(Bench, game)
     }
     print("tab_open_ms", tabs);
     std::printf("slowest_tab %s\n", qPrintable(slowest));
+
+    QList<double> popups;
+    slowestTime = 0;
+    for (const auto& popup : everyPopup()) {
+        const double time = popupTime(popup);
+        popups.append(time);
+        if (time > slowestTime) {
+            slowestTime = time;
+            slowest = popup.name;
+        }
+        if (!popup.name.contains(' ')) {
+            EXPECT_TRUE(Panels::isOpen(popup.name)) << qPrintable(popup.name) << " did not open";
+            Panels::close(popup.name);
+        }
+    }
+    print("popup_open_ms", popups);
+    std::printf("slowest_popup %s\n", qPrintable(slowest));
 
     QList<double> frames;
     closeWindows();

@@ -5,9 +5,11 @@
 #include "core/screens/panels.h"
 #include "startup/login/loginlogic.h"
 
+#include <QDeadlineTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -133,13 +135,33 @@ void GameTest::expectAgreesWithFreshLogin()
 
 void GameTest::settle()
 {
-    // Layouts and views do their work as a frame is prepared, and may post or queue more as they do.
-    for (int round = 0; round < 2; ++round) {
+    const QDeadlineTimer patience(60s);
+    for (;;) {
+        // Layouts and views do their work as a frame is prepared, and may post or queue more as they do.
+        for (int round = 0; round < 2; ++round) {
+            CoreTest::settle();
+            QEvent prepareFrame(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(window(), &prepareFrame);
+        }
         CoreTest::settle();
-        QEvent prepareFrame(QEvent::UpdateRequest);
-        QCoreApplication::sendEvent(window(), &prepareFrame);
+        if (!drawingPictures())
+            return;
+        ASSERT_FALSE(patience.hasExpired()) << "a picture was never drawn";
+        QThread::usleep(200);
     }
-    CoreTest::settle();
+}
+
+bool GameTest::drawingPictures() const
+{
+    constexpr int loading = 2; // Image.Loading
+    QList<QQuickItem*> items{window()->contentItem()};
+    while (!items.isEmpty()) {
+        auto* item = items.takeLast();
+        if (item->inherits("QQuickImageBase") && item->property("status").toInt() == loading)
+            return true;
+        items += item->childItems();
+    }
+    return false;
 }
 
 void GameTest::advance(platform::Duration span)

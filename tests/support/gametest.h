@@ -39,7 +39,10 @@ protected:
     /// Money, KRZ, clock points and the fleet's and staff's numbers must be the same after a fresh login.
     void expectAgreesWithFreshLogin();
 
+    /// Also waits for the pictures that are drawn on the picture thread.
     void settle() override;
+    /// Whether a shown picture is still being drawn.
+    bool drawingPictures() const;
     /// Moves the game's timers and the world's clock on together.
     void advance(platform::Duration span) override;
     /// Moves both clocks on without running the timers in between: for hours and days.

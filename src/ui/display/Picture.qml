@@ -23,6 +23,8 @@ Item {
         readonly property var pixels: Qt.size(Math.max(2, Math.ceil(root.width * density)), Math.max(2, Math.ceil(root.height * density)))
 
         anchors.fill: parent
+        // Drawn on the picture thread, so that a screen shows at once and its pictures follow.
+        asynchronous: true
         fillMode: Image.PreserveAspectFit
         sourceSize: pixels
         source: {

@@ -1,7 +1,8 @@
 import QtQuick
 import Dunvarel.Ui
 
-// A disc on a MapView with its label beside it.
+// A disc on a MapView with its label beside it. A map holds hundreds, so the icon and the label are made only
+// where they show.
 Tappable {
     id: root
 
@@ -23,29 +24,36 @@ Tappable {
         border.color: root.prominent ? Theme.ink : Theme.white
         border.width: Math.min(4, width / 6)
 
-        Icon {
+        Loader {
             anchors.centerIn: parent
-            name: root.icon
-            size: Math.round(root.width * 0.58)
-            color: Theme.ink
+            active: root.icon !== ""
+
+            sourceComponent: Icon {
+                name: root.icon
+                size: Math.round(root.width * 0.58)
+                color: Theme.ink
+            }
         }
     }
-    Rectangle {
+    Loader {
         x: Math.round(root.radius + (root.labelPlace ? root.labelPlace[0] : -width / 2))
         y: Math.round(root.radius + (root.labelPlace ? root.labelPlace[1] : root.radius + 2))
-        width: label.implicitWidth + 16
-        height: 28
-        visible: root.labelPlace !== null || root.selected || root.hovered
-        radius: 14
-        color: root.prominent ? Theme.ink : root.width > 16 ? Theme.white : "transparent"
+        active: root.labelPlace !== null || root.selected || root.hovered
 
-        Caption {
-            id: label
+        sourceComponent: Rectangle {
+            width: label.implicitWidth + 16
+            height: 28
+            radius: 14
+            color: root.prominent ? Theme.ink : root.width > 16 ? Theme.white : "transparent"
 
-            anchors.centerIn: parent
-            text: root.text
-            weight: Font.Bold
-            color: root.prominent ? Theme.white : root.width > 16 ? Theme.ink : Theme.slate
+            Caption {
+                id: label
+
+                anchors.centerIn: parent
+                text: root.text
+                weight: Font.Bold
+                color: root.prominent ? Theme.white : root.width > 16 ? Theme.ink : Theme.slate
+            }
         }
     }
 }
