@@ -1,5 +1,6 @@
 #include "core/entries.h"
 #include "core/text/labels.h"
+#include "dispatch/maps/markers.h"
 #include "tests/dispatch/dispatchtest.h"
 
 #include <QQuickWindow>
@@ -346,6 +347,58 @@ TEST_F(Dispatching, TheMapFollowsADragAndZoomsAroundThePointer)
     QCoreApplication::sendEvent(window(), &turn);
     EXPECT_EQ(item("worldMap")->property("zoom"), 7);
     EXPECT_LE((place() - dragged).manhattanLength(), 4);
+}
+
+TEST_F(Dispatching, TheMapMakesTheMarkersNearItsViewAsItMoves)
+{
+    open(2);
+    tap(inRow(first, "routeBtn"));
+    for (int step = 0; step < 3; ++step)
+        tap("zoomIn");
+    QObject* tiles = nullptr;
+    for (auto* child : item("worldMap")->findChildren<QObject*>()) {
+        if (child->inherits("MapTiles"))
+            tiles = child;
+    }
+    ASSERT_TRUE(tiles);
+    // Those that are made, in sight or not.
+    const auto markers = [this] {
+        QStringList names;
+        QList<QQuickItem*> items{item("worldMap")};
+        while (!items.isEmpty()) {
+            auto* next = items.takeFirst();
+            if (next->objectName().startsWith("marker"))
+                names.append(next->objectName());
+            items += next->childItems();
+        }
+        return names;
+    };
+    const auto pan = [&](QPointF by) {
+        QMetaObject::invokeMethod(tiles, "panBy", Q_ARG(qreal, by.x()), Q_ARG(qreal, by.y()));
+        settle();
+    };
+    const QStringList near = markers();
+    ASSERT_FALSE(near.isEmpty());
+    EXPECT_FALSE(near.contains(markerOf("Prague"))) << "Prague lies two screens east of Frankfurt at this zoom";
+
+    const auto pixel = [&](int city) {
+        QPointF at;
+        const QPointF position = positionOf(ENV::city(city)).value();
+        QMetaObject::invokeMethod(tiles, "pixelOf", Q_RETURN_ARG(QPointF, at), Q_ARG(QPointF, position), Q_ARG(int, 9));
+        return at;
+    };
+    const QPointF way = pixel(home) - pixel(prague);
+    for (int step = 0; step < 10; ++step)
+        pan(way / 10);
+    ASSERT_TRUE(markers().contains(markerOf("Prague")));
+    const QRectF map = item("worldMap")->mapRectToScene(item("worldMap")->boundingRect());
+    auto* pin = item(markerOf("Prague"));
+    EXPECT_LE((pin->mapToScene(pin->boundingRect().center()) - map.center()).manhattanLength(), 2);
+    EXPECT_FALSE(markers().contains(near.first())) << "a marker far behind is let go";
+
+    for (int step = 0; step < 10; ++step)
+        pan(-way / 10);
+    EXPECT_EQ(markers(), near);
 }
 
 TEST_F(Dispatching, ListsPageAndDropCityTrucksThatAreBack)

@@ -16,36 +16,11 @@ Item {
     property alias zoomInText: zoomIn.text
     property alias zoomOutText: zoomOut.text
     readonly property alias zoom: tiles.zoom
-    readonly property var labelPlaces: placeLabels(markers, tiles.zoom)
 
     signal markerClicked(int id)
 
     function centreOn(position: point, zoom: int) {
         tiles.centreOn(position, zoom);
-    }
-
-    function pinSize(marker: var): real {
-        return marker.scale * (marker.icon ? 100 : 36);
-    }
-
-    // For each marker, where its label fits beside it, relative to its centre; null where it would cover another.
-    function placeLabels(markers: var, zoom: int): var {
-        const taken = markers.map(marker => {
-                const at = tiles.pixelOf(marker.position, zoom);
-                const size = pinSize(marker);
-                return [at.x - size / 2, at.y - size / 2, size, size];
-            });
-        return markers.map((marker, index) => {
-                const radius = taken[index][2] / 2;
-                const x = taken[index][0] + radius, y = taken[index][1] + radius;
-                const width = metrics.advanceWidth(marker.label) + 16, height = 28, gap = radius + 2;
-                const sides = [[-width / 2, gap], [-width / 2, -gap - height], [gap, -height / 2], [-gap - width, -height / 2]];
-                const covers = (side, box) => x + side[0] < box[0] + box[2] && box[0] < x + side[0] + width && y + side[1] < box[1] + box[3] && box[1] < y + side[1] + height;
-                const free = sides.find(side => !taken.some(box => covers(side, box))) ?? (marker.icon ? sides[0] : null);
-                if (free)
-                    taken.push([x + free[0], y + free[1], width, height]);
-                return free;
-            });
     }
 
     clip: true
@@ -56,6 +31,13 @@ Item {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.captionSize
         font.weight: Font.Bold
+    }
+    MapPins {
+        id: pins
+
+        markers: root.markers
+        tiles: tiles
+        font: metrics.font
     }
     MapTiles {
         id: tiles
@@ -119,23 +101,27 @@ Item {
             antialiasing: true
         }
         Repeater {
-            model: root.markers
+            model: pins
 
             MapMarker {
-                required property int index
-                required property var modelData
-                readonly property point at: tiles.pixelOf(modelData.position, tiles.zoom)
+                required property point pixel
+                required property string label
+                required property real size
+                required property int markerId
+                required property string pinIcon
+                // [x, y], or nothing.
+                required property var place
 
-                objectName: "marker" + (modelData.id || "")
-                x: Math.round(at.x - width / 2)
-                y: Math.round(at.y - height / 2)
-                width: root.pinSize(modelData)
-                text: modelData.label
-                icon: modelData.icon
-                interactive: modelData.id > 0
-                selected: interactive && modelData.id === root.selected
-                labelPlace: root.labelPlaces[index] ?? null
-                onClicked: root.markerClicked(modelData.id)
+                objectName: "marker" + (markerId || "")
+                x: Math.round(pixel.x - width / 2)
+                y: Math.round(pixel.y - height / 2)
+                width: size
+                text: label
+                icon: pinIcon
+                labelPlace: place ?? null
+                interactive: markerId > 0
+                selected: interactive && markerId === root.selected
+                onClicked: root.markerClicked(markerId)
             }
         }
     }

@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QtMath>
 #include <array>
+#include <charconv>
+#include <ranges>
+#include <thread>
 
 namespace {
 
@@ -33,18 +36,26 @@ QPointF mercator(QPointF position)
     return {position.x() / 360 + 0.5, 0.5 - std::asinh(std::tan(latitude)) / (2 * M_PI)};
 }
 
-Outline readOutline(const QByteArray& line)
+/// A line holds the shade, then the first point and the steps to each next one, in hundredths of a degree.
+Outline readOutline(std::string_view line)
 {
-    const auto numbers = line.trimmed().split(' ');
+    std::vector<int> numbers;
+    for (const char *at = line.data(), *end = at + line.size(); at < end;) {
+        int number = 0;
+        const auto [next, error] = std::from_chars(at, end, number);
+        if (error == std::errc())
+            numbers.push_back(number);
+        at = next + 1;
+    }
     QPolygonF ring;
     QPoint hundredths;
-    for (qsizetype at = 1; at + 1 < numbers.size(); at += 2) {
-        hundredths += {numbers[at].toInt(), numbers[at + 1].toInt()};
+    for (size_t at = 1; at + 1 < numbers.size(); at += 2) {
+        hundredths += {numbers[at], numbers[at + 1]};
         ring.append(mercator(QPointF(hundredths) / 100));
     }
     // A ring that crosses 180 degrees belongs to the side on which most of it lies.
     ring.translate(-std::floor(ring.boundingRect().center().x()), 0);
-    return {ring, ring.boundingRect(), shades.at(numbers.first().toUInt())};
+    return {ring, ring.boundingRect(), shades.at(numbers.empty() ? 0 : size_t(numbers.front()) % shades.size())};
 }
 
 /// Read when the first tile is drawn.
@@ -53,8 +64,12 @@ const QList<Outline>& outlines()
     static const QList<Outline> all = [] {
         QList<Outline> read;
         QFile file(":/map/outlines.txt");
-        for (file.open(QFile::ReadOnly); !file.atEnd();)
-            read.append(readOutline(file.readLine()));
+        file.open(QFile::ReadOnly);
+        const QByteArray text = file.readAll();
+        for (const auto line : std::string_view(text.constData(), size_t(text.size())) | std::views::split('\n')) {
+            if (!line.empty())
+                read.append(readOutline(std::string_view(line.begin(), line.end())));
+        }
         return read;
     }();
     return all;
@@ -132,19 +147,34 @@ void MapTiles::geometryChange(const QRectF& now, const QRectF& before)
     emit moved();
 }
 
-QImage MapTiles::tile(int column, int row)
-{
-    const quint64 key = quint64(zoom_) << 32 | quint64(quint16(column)) << 16 | quint16(row);
-    if (!tiles_.contains(key))
-        tiles_.insert(key, new QImage(drawTile(column, row, zoom_)));
-    return *tiles_[key];
-}
-
 void MapTiles::paint(QPainter* painter)
 {
     const QRectF view(corner(), size());
+    const auto key = [this](QPoint tile) {
+        return quint64(zoom_) << 32 | quint64(quint16(tile.x())) << 16 | quint16(tile.y());
+    };
+    QList<QPoint> shown;
     for (int row = qFloor(view.top() / tileSize); row * tileSize < view.bottom(); ++row) {
         for (int column = qFloor(view.left() / tileSize); column * tileSize < view.right(); ++column)
-            painter->drawImage(QPointF(column, row) * tileSize - view.topLeft(), tile(column, row));
+            shown.append({column, row});
+    }
+
+    // Those that are new are drawn side by side, as a new map shows a dozen at once.
+    QList<QPoint> missing;
+    std::ranges::copy_if(shown, std::back_inserter(missing), [&](QPoint tile) { return !tiles_.contains(key(tile)); });
+    std::vector<QImage> drawn(size_t(missing.size()));
+    {
+        std::vector<std::jthread> painters;
+        for (size_t i = 1; i < drawn.size(); ++i)
+            painters.emplace_back([&, i, zoom = zoom_] { drawn[i] = drawTile(missing[i].x(), missing[i].y(), zoom); });
+        if (!drawn.empty())
+            drawn[0] = drawTile(missing[0].x(), missing[0].y(), zoom_);
+    }
+    for (size_t i = 0; i < drawn.size(); ++i)
+        tiles_.insert(key(missing[i]), new QImage(std::move(drawn[i])));
+
+    for (const QPoint tile : shown) {
+        if (const QImage* image = tiles_.object(key(tile)))
+            painter->drawImage(QPointF(tile) * tileSize - view.topLeft(), *image);
     }
 }

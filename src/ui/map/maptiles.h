@@ -35,7 +35,6 @@ signals:
 private:
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void look(QPointF centre, int zoom);
-    QImage tile(int column, int row);
 
     /// On a world of one unit square.
     QPointF centre_{0.5, 0.5};
