@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Dunvarel.Ui
 
@@ -28,10 +27,13 @@ Tappable {
         Loader {
             anchors.centerIn: parent
             active: root.icon !== ""
+            onLoaded: {
+                const glyph = item as Icon;
+                glyph.name = Qt.binding(() => root.icon);
+                glyph.size = Qt.binding(() => Math.round(root.width * 0.58));
+            }
 
             sourceComponent: Icon {
-                name: root.icon
-                size: Math.round(root.width * 0.58)
                 color: Theme.ink
             }
         }
@@ -40,21 +42,14 @@ Tappable {
         x: Math.round(root.radius + (root.labelPlace ? root.labelPlace[0] : -width / 2))
         y: Math.round(root.radius + (root.labelPlace ? root.labelPlace[1] : root.radius + 2))
         active: root.labelPlace !== null || root.selected || root.hovered
+        onLoaded: {
+            const label = item as MapLabel;
+            label.text = Qt.binding(() => root.text);
+            label.prominent = Qt.binding(() => root.prominent);
+            label.small = Qt.binding(() => root.width <= 16);
+        }
 
-        sourceComponent: Rectangle {
-            width: label.implicitWidth + 16
-            height: 28
-            radius: 14
-            color: root.prominent ? Theme.ink : root.width > 16 ? Theme.white : "transparent"
-
-            Caption {
-                id: label
-
-                anchors.centerIn: parent
-                text: root.text
-                weight: Font.Bold
-                color: root.prominent ? Theme.white : root.width > 16 ? Theme.ink : Theme.slate
-            }
+        sourceComponent: MapLabel {
         }
     }
 }
