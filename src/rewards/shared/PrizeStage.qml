@@ -23,6 +23,7 @@ Rectangle {
         Picture {
             name: "rewards/rays"
             size: Math.round(Math.hypot(root.width, root.height))
+            detail: 0.5
         }
     }
     Picture {

@@ -10,6 +10,8 @@ Item {
     // Fills the whole box and cuts off what does not fit.
     property bool crop: false
     property real radius: 0
+    // Below 1, a large, soft drawing is made at that share of its size and stretched: a quarter of the memory at 0.5.
+    property real detail: 1
     property alias mirror: image.mirror
 
     implicitWidth: size
@@ -19,7 +21,7 @@ Item {
         id: image
 
         // Qt applies the device pixel ratio to a provider's request by itself.
-        readonly property real density: Theme.pixelScale / Screen.devicePixelRatio
+        readonly property real density: root.detail * Theme.pixelScale / Screen.devicePixelRatio
         readonly property var pixels: Qt.size(Math.max(2, Math.ceil(root.width * density)), Math.max(2, Math.ceil(root.height * density)))
 
         anchors.fill: parent

@@ -33,11 +33,20 @@ Item {
         font.weight: Font.Bold
     }
     MapPins {
+        id: dots
+
+        markers: root.markers
+        tiles: tiles
+        font: metrics.font
+        tappable: false
+    }
+    MapPins {
         id: pins
 
         markers: root.markers
         tiles: tiles
         font: metrics.font
+        tappable: true
     }
     MapTiles {
         id: tiles
@@ -99,6 +108,26 @@ Item {
             rotation: Math.atan2(to.y - from.y, to.x - from.x) * 180 / Math.PI
             color: root.lineColor
             antialiasing: true
+        }
+        Repeater {
+            model: dots
+
+            MapDot {
+                required property point pixel
+                required property string label
+                required property real size
+                required property string pinIcon
+                // [x, y], or nothing.
+                required property var place
+
+                objectName: "marker"
+                x: Math.round(pixel.x - width / 2)
+                y: Math.round(pixel.y - height / 2)
+                width: size
+                text: label
+                icon: pinIcon
+                labelPlace: place ?? null
+            }
         }
         Repeater {
             model: pins

@@ -5,7 +5,7 @@
 namespace {
 
 /// How far beyond the view markers are made, so that a drag finds them ready.
-constexpr qreal reach = 256;
+constexpr qreal reach = 64;
 constexpr qreal labelHeight = 28;
 constexpr qreal labelPadding = 16;
 
@@ -40,6 +40,21 @@ void MapPins::setFont(const QFont& font)
     font_ = font;
     place();
     emit fontChanged();
+}
+
+void MapPins::setTappable(bool tappable)
+{
+    if (tappable_ == tappable)
+        return;
+    tappable_ = tappable;
+    place();
+    emit tappableChanged();
+}
+
+bool MapPins::wanted(const Pin& pin) const
+{
+    const QRectF view = QRectF(tiles_->corner(), tiles_->size()).adjusted(-reach, -reach, reach, reach);
+    return (pin.id > 0) == tappable_ && pin.bounds.intersects(view);
 }
 
 void MapPins::place()
@@ -85,9 +100,8 @@ void MapPins::place()
                 taken.append(label);
             pin.bounds |= label;
         }
-        const QRectF view = QRectF(tiles_->corner(), tiles_->size()).adjusted(-reach, -reach, reach, reach);
         for (qsizetype at = 0; at < pins_.size(); ++at) {
-            if (pins_[at].bounds.intersects(view))
+            if (wanted(pins_[at]))
                 shown_.append(at);
         }
     }
@@ -98,23 +112,22 @@ void MapPins::follow()
 {
     if (!tiles_ || pins_.isEmpty())
         return;
-    const QRectF view = QRectF(tiles_->corner(), tiles_->size()).adjusted(-reach, -reach, reach, reach);
     // One pass over both in order: a row that left goes, a marker that came is put where its order puts it.
     int row = 0;
     for (qsizetype at = 0; at < pins_.size(); ++at) {
-        const bool wanted = pins_[at].bounds.intersects(view);
+        const bool keep = wanted(pins_[at]);
         const bool there = row < shown_.size() && shown_[row] == at;
-        if (wanted && !there) {
+        if (keep && !there) {
             beginInsertRows({}, row, row);
             shown_.insert(row, at);
             endInsertRows();
-        } else if (!wanted && there) {
+        } else if (!keep && there) {
             beginRemoveRows({}, row, row);
             shown_.removeAt(row);
             endRemoveRows();
             continue;
         }
-        if (wanted)
+        if (keep)
             ++row;
     }
 }

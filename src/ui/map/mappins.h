@@ -19,6 +19,8 @@ class MapPins : public QAbstractListModel {
     Q_PROPERTY(MapTiles* tiles READ tiles WRITE setTiles NOTIFY tilesChanged)
     /// The labels' font, for their widths.
     Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)
+    /// Whether it holds the markers with an id, which can be tapped, or the others. Labels are placed among all.
+    Q_PROPERTY(bool tappable READ tappable WRITE setTappable NOTIFY tappableChanged)
 
 public:
     enum Role { PixelRole = Qt::UserRole, LabelRole, SizeRole, IconRole, IdRole, LabelPlaceRole };
@@ -31,6 +33,8 @@ public:
     void setTiles(MapTiles* tiles);
     QFont font() const { return font_; }
     void setFont(const QFont& font);
+    bool tappable() const { return tappable_; }
+    void setTappable(bool tappable);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -40,6 +44,7 @@ signals:
     void markersChanged();
     void tilesChanged();
     void fontChanged();
+    void tappableChanged();
 
 private:
     struct Pin {
@@ -58,10 +63,13 @@ private:
     void place();
     /// Adds the rows that came into view and removes those that left it.
     void follow();
+    /// Whether a marker is one of this model's and lies in or near the view.
+    bool wanted(const Pin& pin) const;
 
     QVariantList markers_;
     QPointer<MapTiles> tiles_;
     QFont font_;
+    bool tappable_ = false;
     QList<Pin> pins_;
     /// Indexes into pins_, in order.
     QList<qsizetype> shown_;

@@ -13,7 +13,8 @@ namespace {
 constexpr int leastZoom = 4;
 constexpr int mostZoom = 9;
 constexpr int tileSize = 512;
-constexpr int keptTiles = 36;
+/// Those in view and a ring around them, on a window of the usual size; a larger one keeps more.
+constexpr qsizetype keptTiles = 24;
 
 constexpr QRgb sea = 0xFF8FD0EE;
 constexpr QRgb border = 0xFF5E8F5A;
@@ -79,8 +80,9 @@ QImage drawTile(int column, int row, int zoom)
 {
     const double side = tileSize / worldSize(zoom);
     const QRectF area(column * side, row * side, side, side);
-    QImage image(tileSize, tileSize, QImage::Format_RGB32);
-    image.fill(sea);
+    // The shades are flat, so half the bytes of full colour lose nothing that shows.
+    QImage image(tileSize, tileSize, QImage::Format_RGB16);
+    image.fill(QColor(sea));
 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -159,6 +161,7 @@ void MapTiles::paint(QPainter* painter)
             shown.append({column, row});
     }
 
+    tiles_.setMaxCost(std::max(keptTiles, shown.size() * 3 / 2));
     // Those that are new are drawn side by side, as a new map shows a dozen at once.
     QList<QPoint> missing;
     std::ranges::copy_if(shown, std::back_inserter(missing), [&](QPoint tile) { return !tiles_.contains(key(tile)); });

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr qsizetype cacheBytes = qsizetype{16} * 1024 * 1024;
+constexpr qsizetype cacheBytes = qsizetype{8} * 1024 * 1024;
 constexpr QSize largestBox(8192, 8192);
 
 QImage drawPicture(QSvgRenderer& drawing, QSize box, bool crop)
