@@ -8,7 +8,7 @@ namespace {
 
 class Art : public testing::Test {
 protected:
-    QImage picture(const QString& id, QSize box = {}) { return m_provider.requestImage(id, nullptr, box); }
+    QImage picture(const QString& id, QSize box = {}) { return m_provider.picture(id, box); }
 
 private:
     ArtProvider m_provider;

@@ -122,11 +122,14 @@ Panel {
                 }
             }
         }
-        PlaneShop {
-            objectName: "redeem"
+        // Made when it is asked for, as most visits never open it.
+        Loader {
             anchors.fill: parent
-            visible: clicker.loaded && clicker.redeem
-            game: clicker
+            active: clicker.loaded && clicker.redeem
+            Component.onCompleted: setSource("PlaneShop.qml", {
+                    "objectName": "redeem",
+                    "game": clicker
+                })
         }
         EmptyNotice {
             anchors.fill: parent

@@ -1,8 +1,10 @@
 #include "ui/pictures/artprovider.h"
 
+#include "ui/pictures/drawings.h"
 #include "ui/pictures/rigpicture.h"
 
 #include <QPainter>
+#include <QRunnable>
 #include <QUrlQuery>
 
 namespace {
@@ -50,28 +52,11 @@ void makeGrey(QImage& image)
     }
 }
 
-} // namespace
-
-ArtProvider::ArtProvider() : QQuickImageProvider(Image), m_images(cacheBytes) {}
-
-QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
+QImage render(const QString& id, QSize box)
 {
-    const QMutexLocker lock(&m_mutex);
-    const QSize box = requestedSize.boundedTo(largestBox);
-    const QString key = QStringLiteral("%1x%2 ").arg(box.width()).arg(box.height()) + id;
+    // Each painter thread parses the documents that it draws, as one document cannot be drawn from two threads.
+    thread_local Drawings drawings;
 
-    const QImage* cached = m_images.object(key);
-    QImage image = cached ? *cached : render(id, box);
-    // One full-screen picture would push out all the small ones that lists ask for again and again.
-    if (!cached && !image.isNull() && image.sizeInBytes() <= cacheBytes / 8)
-        m_images.insert(key, new QImage(image), image.sizeInBytes());
-    if (size)
-        *size = image.size();
-    return image;
-}
-
-QImage ArtProvider::render(const QString& id, QSize box)
-{
     const QString name = id.section('?', 0, 0);
     const QUrlQuery query(id.section('?', 1));
     const auto option = [&query](const char* key) { return query.queryItemValue(key, QUrl::FullyDecoded); };
@@ -82,8 +67,8 @@ QImage ArtProvider::render(const QString& id, QSize box)
                            .trailerType = option("trailer").toInt(),
                            .paint = option("paint"),
                            .backdrop = option("backdrop")};
-        image = drawRig(m_drawings, look, box);
-    } else if (const auto drawing = m_drawings.find(name)) {
+        image = drawRig(drawings, look, box);
+    } else if (const auto drawing = drawings.find(name)) {
         image = drawPicture(*drawing, box, option("crop") == "1");
     } else {
         return {};
@@ -94,3 +79,86 @@ QImage ArtProvider::render(const QString& id, QSize box)
     const qreal radius = option("radius").toDouble() * image.width();
     return radius > 0 ? rounded(image, radius) : image;
 }
+
+/// Draws one picture on a painter thread, and tells when it is done.
+class Painting : public QObject, public QRunnable {
+    Q_OBJECT
+
+public:
+    Painting(ArtProvider& provider, QString id, QSize size) : m_provider(provider), m_id(std::move(id)), m_size(size) {}
+
+    void run() override { emit drawn(m_provider.picture(m_id, m_size)); }
+
+signals:
+    void drawn(const QImage& image);
+
+private:
+    ArtProvider& m_provider;
+    QString m_id;
+    QSize m_size;
+};
+
+/// One picture being drawn. The pixmap reader owns it and may drop it before it is done; the queued connection
+/// goes with it then.
+class Response : public QQuickImageResponse {
+public:
+    explicit Response(Painting* painting)
+    {
+        connect(painting, &Painting::drawn, this, [this](const QImage& image) {
+            m_image = image;
+            emit finished();
+        });
+    }
+
+    QQuickTextureFactory* textureFactory() const override
+    {
+        return QQuickTextureFactory::textureFactoryForImage(m_image);
+    }
+
+private:
+    QImage m_image;
+};
+
+} // namespace
+
+ArtProvider::ArtProvider() : m_images(cacheBytes)
+{
+    m_painters.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 4));
+    // A thread that stays keeps the documents it has parsed.
+    m_painters.setExpiryTimeout(-1);
+}
+
+ArtProvider::~ArtProvider()
+{
+    m_painters.clear();
+    m_painters.waitForDone();
+}
+
+QQuickImageResponse* ArtProvider::requestImageResponse(const QString& id, const QSize& requestedSize)
+{
+    // The pool deletes the painting once it has run; it never receives events of its own.
+    auto* painting = new Painting(*this, id, requestedSize);
+    auto* response = new Response(painting);
+    m_painters.start(painting);
+    return response;
+}
+
+QImage ArtProvider::picture(const QString& id, const QSize& requestedSize)
+{
+    const QSize box = requestedSize.boundedTo(largestBox);
+    const QString key = QStringLiteral("%1x%2 ").arg(box.width()).arg(box.height()) + id;
+    {
+        const QMutexLocker lock(&m_mutex);
+        if (const QImage* cached = m_images.object(key))
+            return *cached;
+    }
+    QImage image = render(id, box);
+    // One full-screen picture would push out all the small ones that lists ask for again and again.
+    if (!image.isNull() && image.sizeInBytes() <= cacheBytes / 8) {
+        const QMutexLocker lock(&m_mutex);
+        m_images.insert(key, new QImage(image), image.sizeInBytes());
+    }
+    return image;
+}
+
+#include "artprovider.moc"

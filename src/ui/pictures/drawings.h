@@ -15,7 +15,7 @@ public:
     Drawing find(const QString& name);
 
 private:
-    QCache<QString, Drawing> m_parsed{96};
+    QCache<QString, Drawing> m_parsed{48};
 };
 
 // The size of a picture of these proportions inside the box. A side of the box that is not
