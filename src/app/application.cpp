@@ -6,6 +6,7 @@
 #include "core/global.h"
 #include "localisation/languagepack.h"
 #include "platform/device.h"
+#include "ui/map/maptiles.h"
 #include "ui/pictures/artprovider.h"
 
 #include <QLoggingCategory>
@@ -61,6 +62,7 @@ Application::Application() : engine_(std::make_unique<QQmlApplicationEngine>())
     engine_->addImageProvider("art", new ArtProvider);
     engine_->load(Panels::source("App/Main"));
     reportFrames(window());
+    MapTiles::readAhead();
 }
 
 Application::~Application()

@@ -215,6 +215,26 @@ protected:
         std::function<void()> open;
     };
 
+    /// Those of the start scene, which its buttons open as they are.
+    std::vector<Popup> startPopups()
+    {
+        const auto panel = [](const QString& layout, const QVariantMap& properties = {}) {
+            return [=] { Panels::open(layout, properties); };
+        };
+        return {
+            {"Startup/AboutPopup", {}, {}, panel("Startup/AboutPopup")},
+            {"Startup/RegisterPopup", {}, {}, panel("Startup/RegisterPopup")},
+            {"Startup/FastRegisterPopup", {}, {}, panel("Startup/FastRegisterPopup")},
+            {"Startup/WorldInfo",
+             {},
+             {},
+             panel("Startup/WorldInfo", {{"title", "Speed"}, {"text", "Ten times faster."}})},
+            {"Startup/WizardWelcome", {}, {}, panel("Startup/WizardWelcome")},
+            {"Startup/WizardName", {}, {}, panel("Startup/WizardName")},
+            {"Startup/WizardPassword", {}, {}, panel("Startup/WizardPassword", {{"new_user", "newcomer"}})},
+        };
+    }
+
     /// Every popup of the game scene, and the garage's truck details.
     std::vector<Popup> everyPopup()
     {
@@ -360,14 +380,16 @@ private:
     {
         const QDeadlineTimer patience(60s);
         for (int quiet = 0; quiet < rounds; ++quiet) {
-            const auto start = Clock::now();
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             if (network.busy() || !QThreadPool::globalInstance()->waitForDone(0)) {
                 ASSERT_FALSE(patience.hasExpired()) << "a request never ended";
+                // Only the pause counts as the server's: what the events did meanwhile was the game's work.
+                const bool out = network.busy();
+                const auto pause = Clock::now();
                 QThread::usleep(200);
-                if (network.busy())
-                    waited_ += msSince(start);
+                if (out)
+                    waited_ += msSince(pause);
                 quiet = 0;
             }
         }
@@ -397,9 +419,32 @@ private:
 
 TEST_F(Bench, game)
 {
+    QList<double> popups;
+    QString slowestPopup;
+    double slowestPopupTime = 0;
+    const auto timePopups = [&](const std::vector<Popup>& list) {
+        for (const auto& popup : list) {
+            const double time = popupTime(popup);
+            popups.append(time);
+            if (time > slowestPopupTime) {
+                slowestPopupTime = time;
+                slowestPopup = popup.name;
+            }
+            if (!popup.name.contains(' ')) {
+                EXPECT_TRUE(Panels::isOpen(popup.name)) << qPrintable(popup.name) << " did not open";
+                Panels::close(popup.name);
+            }
+        }
+    };
+    settle();
+    timePopups(startPopups());
+
     login();
     arrangeFleet(600, 1200);
-    print("login_ms", {clientTime([this] { login(); })});
+    // From the tap to the drawn base, the world's time included.
+    const auto loginStart = Clock::now();
+    login();
+    print("login_ms", {msSince(loginStart)});
     const double with600 = truckLists();
 
     // Each tab from a closed window, as a player opens it from the base; the first visit of each is the one that
@@ -419,22 +464,9 @@ TEST_F(Bench, game)
     print("tab_open_ms", tabs);
     std::printf("slowest_tab %s\n", qPrintable(slowest));
 
-    QList<double> popups;
-    slowestTime = 0;
-    for (const auto& popup : everyPopup()) {
-        const double time = popupTime(popup);
-        popups.append(time);
-        if (time > slowestTime) {
-            slowestTime = time;
-            slowest = popup.name;
-        }
-        if (!popup.name.contains(' ')) {
-            EXPECT_TRUE(Panels::isOpen(popup.name)) << qPrintable(popup.name) << " did not open";
-            Panels::close(popup.name);
-        }
-    }
+    timePopups(everyPopup());
     print("popup_open_ms", popups);
-    std::printf("slowest_popup %s\n", qPrintable(slowest));
+    std::printf("slowest_popup %s\n", qPrintable(slowestPopup));
 
     QList<double> frames;
     closeWindows();

@@ -3,6 +3,7 @@
 
 #include <QDirIterator>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -92,4 +93,25 @@ TEST_F(Art, ARigIsFramedByWhatItShows)
     EXPECT_EQ(picture("rig?model=8&trailer=0").size(), QSize(200, 124));
     EXPECT_EQ(picture("rig?model=13&trailer=4"), picture("rig?model=13")) << "a city truck pulls nothing";
     EXPECT_EQ(picture("rig?model=8&backdrop=night", {300, 250}).size(), QSize(300, 250));
+}
+
+TEST_F(Art, DrawsTheSameDocumentsOnManyThreadsAtOnce)
+{
+    // Each size is drawn afresh, as the pictures kept are kept by size, while all share the parsed documents.
+    const QString rig = "rig?model=8&trailer=4&backdrop=road&paint=";
+    std::vector<QImage> alone;
+    for (int width = 200; width < 216; ++width)
+        alone.push_back(ArtProvider().picture(rig, {width, 0}));
+
+    for (int round = 0; round < 3; ++round) {
+        ArtProvider shared;
+        std::vector<QImage> together(alone.size());
+        {
+            std::vector<std::jthread> painters;
+            for (size_t i = 0; i < together.size(); ++i)
+                painters.emplace_back([&, i] { together[i] = shared.picture(rig, {200 + int(i), 0}); });
+        }
+        for (size_t i = 0; i < alone.size(); ++i)
+            ASSERT_EQ(together[i], alone[i]) << "width " << 200 + i;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QThreadPool>
 #include <QtMath>
 #include <array>
 #include <charconv>
@@ -100,6 +101,11 @@ QImage drawTile(int column, int row, int zoom)
 }
 
 } // namespace
+
+void MapTiles::readAhead()
+{
+    QThreadPool::globalInstance()->start([] { outlines(); });
+}
 
 MapTiles::MapTiles(QQuickItem* parent) : QQuickPaintedItem(parent), tiles_(keptTiles)
 {

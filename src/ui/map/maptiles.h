@@ -20,6 +20,9 @@ public:
     int zoom() const { return zoom_; }
     QPointF corner() const;
 
+    /// Reads the outlines on another thread, so that the first map to open need not wait for them.
+    static void readAhead();
+
     Q_INVOKABLE static QPointF pixelOf(QPointF position, int zoom);
     Q_INVOKABLE void centreOn(QPointF position, int zoom);
     Q_INVOKABLE void panBy(qreal x, qreal y);

@@ -12,7 +12,7 @@ namespace {
 constexpr qsizetype cacheBytes = qsizetype{8} * 1024 * 1024;
 constexpr QSize largestBox(8192, 8192);
 
-QImage drawPicture(QSvgRenderer& drawing, QSize box, bool crop)
+QImage drawPicture(const Drawings::Document& drawing, QSize box, bool crop)
 {
     const QSizeF natural = drawing.viewBoxF().size();
     const bool covers = crop && !box.isEmpty();
@@ -52,11 +52,8 @@ void makeGrey(QImage& image)
     }
 }
 
-QImage render(const QString& id, QSize box)
+QImage render(Drawings& drawings, const QString& id, QSize box)
 {
-    // Each painter thread parses the documents that it draws, as one document cannot be drawn from two threads.
-    thread_local Drawings drawings;
-
     const QString name = id.section('?', 0, 0);
     const QUrlQuery query(id.section('?', 1));
     const auto option = [&query](const char* key) { return query.queryItemValue(key, QUrl::FullyDecoded); };
@@ -152,7 +149,7 @@ QImage ArtProvider::picture(const QString& id, const QSize& requestedSize)
         if (const QImage* cached = m_images.object(key))
             return *cached;
     }
-    QImage image = render(id, box);
+    QImage image = render(m_drawings, id, box);
     // One full-screen picture would push out all the small ones that lists ask for again and again.
     if (!image.isNull() && image.sizeInBytes() <= cacheBytes / 8) {
         const QMutexLocker lock(&m_mutex);

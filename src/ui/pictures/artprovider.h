@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/pictures/drawings.h"
+
 #include <QCache>
 #include <QImage>
 #include <QMutex>
@@ -23,6 +25,7 @@ public:
     QImage picture(const QString& id, const QSize& requestedSize);
 
 private:
+    Drawings m_drawings;
     QMutex m_mutex;
     QCache<QString, QImage> m_images;
     QThreadPool m_painters;

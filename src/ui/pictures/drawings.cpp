@@ -5,8 +5,11 @@
 
 Drawings::Drawing Drawings::find(const QString& name)
 {
-    if (const Drawing* parsed = m_parsed.object(name))
-        return *parsed;
+    {
+        const QMutexLocker lock(&m_mutex);
+        if (const Drawing* parsed = m_parsed.object(name))
+            return *parsed;
+    }
 
     // Without dots a name cannot climb out of the folder.
     static const QRegularExpression plainName(R"(\A[\w-]+(/[\w-]+)*\z)");
@@ -14,9 +17,13 @@ Drawings::Drawing Drawings::find(const QString& name)
     if (!plainName.match(name).hasMatch() || !QFile::exists(file))
         return nullptr;
 
-    auto drawing = std::make_shared<QSvgRenderer>(file);
+    // Parsed outside the lock, so that the other threads go on drawing; two that parse one name keep the first.
+    auto drawing = std::make_shared<const Document>(file);
     if (!drawing->isValid())
         return nullptr;
+    const QMutexLocker lock(&m_mutex);
+    if (const Drawing* parsed = m_parsed.object(name))
+        return *parsed;
     m_parsed.insert(name, new Drawing(drawing));
     return drawing;
 }
