@@ -42,6 +42,7 @@ void reportFrames(QQuickWindow* window)
 
 Application::Application() : engine_(std::make_unique<QQmlApplicationEngine>())
 {
+    platform::shareFreedMemory();
     const auto applyLanguage = [](const QString& code) { LanguagePack(code).applyLabels(); };
     answer(&Entries::applyLanguage, applyLanguage);
     // The region choice needs words before a language is chosen.

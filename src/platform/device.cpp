@@ -1,5 +1,9 @@
 #include "platform/device.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <QCryptographicHash>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -58,6 +62,14 @@ void onFocusChange(QObject* context, const std::function<void(bool)>& handler)
 {
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, context,
                      [handler](Qt::ApplicationState state) { handler(state == Qt::ApplicationActive); });
+}
+
+void shareFreedMemory()
+{
+#ifdef __GLIBC__
+    // At most two pools, shared by all the threads.
+    mallopt(M_ARENA_MAX, 2);
+#endif
 }
 
 } // namespace platform

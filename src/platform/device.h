@@ -23,6 +23,9 @@ QStringList deviceDescription();
 /// The screen's diagonal in inches.
 float screenDiagonal();
 void keepScreenAwake();
+/// Keeps the memory that threads free for one another, instead of a pool per thread that stays as large as it
+/// ever was: the painter, map and update threads otherwise hold tens of megabytes that nothing uses.
+void shareFreedMemory();
 
 /// Calls `handler` with true when the application gains the focus and with false when it loses it.
 void onFocusChange(QObject* context, const std::function<void(bool)>& handler);

@@ -120,7 +120,7 @@ private:
 
 ArtProvider::ArtProvider() : m_images(cacheBytes)
 {
-    m_painters.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 4));
+    m_painters.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 2));
     // A thread that stays keeps the documents it has parsed.
     m_painters.setExpiryTimeout(-1);
 }
