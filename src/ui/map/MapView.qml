@@ -126,7 +126,7 @@ Item {
                 width: size
                 text: label
                 icon: pinIcon
-                labelPlace: place ?? null
+                labelPlace: place
             }
         }
         Repeater {
@@ -147,7 +147,7 @@ Item {
                 width: size
                 text: label
                 icon: pinIcon
-                labelPlace: place ?? null
+                labelPlace: place
                 interactive: markerId > 0
                 selected: interactive && markerId === root.selected
                 onClicked: root.markerClicked(markerId)

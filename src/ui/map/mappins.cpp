@@ -154,7 +154,8 @@ QVariant MapPins::data(const QModelIndex& index, int role) const
     case IdRole:
         return pin.id;
     case LabelPlaceRole:
-        return pin.labelPlace ? QVariant(QVariantList{pin.labelPlace->x(), pin.labelPlace->y()}) : QVariant();
+        return pin.labelPlace ? QVariant(QVariantList{pin.labelPlace->x(), pin.labelPlace->y()})
+                              : QVariant::fromValue(nullptr);
     default:
         return {};
     }
