@@ -1,7 +1,7 @@
 import QtQuick
 import Dunvarel.Ui
 
-// The name beside a map marker.
+// The name beside a map marker. A map shows a hundred at once, so it is plain text of fixed looks.
 Rectangle {
     property alias text: caption.text
     property bool prominent: false
@@ -13,11 +13,15 @@ Rectangle {
     radius: 14
     color: prominent ? Theme.ink : small ? "transparent" : Theme.white
 
-    Caption {
+    Text {
         id: caption
 
         anchors.centerIn: parent
-        weight: Font.Bold
+        textFormat: Text.PlainText
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.captionSize
+        font.weight: Font.Bold
+        font.hintingPreference: Font.PreferNoHinting
         color: parent.prominent ? Theme.white : parent.small ? Theme.slate : Theme.ink
     }
 }

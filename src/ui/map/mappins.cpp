@@ -1,6 +1,7 @@
 #include "ui/map/mappins.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 
 namespace {
 
@@ -112,6 +113,23 @@ void MapPins::follow()
 {
     if (!tiles_ || pins_.isEmpty())
         return;
+    QList<qsizetype> wantedNow;
+    for (qsizetype at = 0; at < pins_.size(); ++at) {
+        if (wanted(pins_[at]))
+            wantedNow.append(at);
+    }
+    if (wantedNow == shown_)
+        return;
+    // A jump, as when a map is centred, changes most rows: made afresh at once, they cost far less than one by one.
+    constexpr qsizetype fewChanges = 16;
+    QList<qsizetype> kept;
+    std::ranges::set_intersection(shown_, wantedNow, std::back_inserter(kept));
+    if (shown_.size() + wantedNow.size() - 2 * kept.size() > fewChanges) {
+        beginResetModel();
+        shown_ = wantedNow;
+        endResetModel();
+        return;
+    }
     // One pass over both in order: a row that left goes, a marker that came is put where its order puts it.
     int row = 0;
     for (qsizetype at = 0; at < pins_.size(); ++at) {
