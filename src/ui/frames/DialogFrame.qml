@@ -29,6 +29,12 @@ Rectangle {
     Accessible.role: Accessible.Dialog
     Accessible.name: title
 
+    // Square and opaque, so that the software renderer skips whatever lies below the dialog.
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: root.radius
+        color: Theme.ink
+    }
     InputShield {
     }
     Figure {

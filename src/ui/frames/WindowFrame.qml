@@ -39,6 +39,13 @@ Item {
         radius: Theme.windowRadius
         color: Theme.ink
 
+        // Square and opaque, so that the software renderer skips whatever lies below the window; the rounded
+        // frame around it looks the same.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: frame.radius
+            color: Theme.ink
+        }
         InputShield {
         }
         Picture {
