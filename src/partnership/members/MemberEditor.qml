@@ -13,7 +13,8 @@ RowLayout {
 
     objectName: "editMemberPanel"
     spacing: Theme.margin
-    onVisibleChanged: nickname.text = tab.selectedMember.nickname
+    // It is made afresh for each member that is edited.
+    Component.onCompleted: nickname.text = tab.selectedMember.nickname
 
     Card {
         Layout.fillHeight: true

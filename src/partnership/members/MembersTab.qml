@@ -88,8 +88,14 @@ ColumnLayout {
             tab: members
         }
     }
-    MemberEditor {
-        visible: root.editing
-        tab: members
+    // Made for each member that is edited, as most visits edit none.
+    Loader {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        visible: active
+        active: root.editing
+        Component.onCompleted: setSource("MemberEditor.qml", {
+                "tab": members
+            })
     }
 }
