@@ -215,12 +215,15 @@ protected:
         std::function<void()> open;
     };
 
+    /// Opens a panel as the button that opens it does.
+    static std::function<void()> panel(const QString& layout, const QVariantMap& properties = {})
+    {
+        return [=] { Panels::open(layout, properties); };
+    }
+
     /// Those of the start scene, which its buttons open as they are.
     std::vector<Popup> startPopups()
     {
-        const auto panel = [](const QString& layout, const QVariantMap& properties = {}) {
-            return [=] { Panels::open(layout, properties); };
-        };
         return {
             {"Startup/AboutPopup", {}, {}, panel("Startup/AboutPopup")},
             {"Startup/RegisterPopup", {}, {}, panel("Startup/RegisterPopup")},
@@ -240,7 +243,6 @@ protected:
     {
         const auto building = [this](int type, int tab) { return [=, this] { openBuilding(type, tab); }; };
         const auto entry = [](void (Entries::*signal)()) { return [=] { emit(entries().*signal)(); }; };
-        const auto panel = [](const QString& layout) { return [=] { Panels::open(layout); }; };
         const auto taps = [this](const QStringList& paths) {
             return [=, this] {
                 for (const auto& path : paths)

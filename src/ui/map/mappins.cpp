@@ -58,6 +58,16 @@ bool MapPins::wanted(const Pin& pin) const
     return (pin.id > 0) == tappable_ && pin.bounds.intersects(view);
 }
 
+QList<qsizetype> MapPins::inView() const
+{
+    QList<qsizetype> shown;
+    for (qsizetype at = 0; at < pins_.size(); ++at) {
+        if (wanted(pins_[at]))
+            shown.append(at);
+    }
+    return shown;
+}
+
 void MapPins::place()
 {
     beginResetModel();
@@ -101,10 +111,7 @@ void MapPins::place()
                 taken.append(label);
             pin.bounds |= label;
         }
-        for (qsizetype at = 0; at < pins_.size(); ++at) {
-            if (wanted(pins_[at]))
-                shown_.append(at);
-        }
+        shown_ = inView();
     }
     endResetModel();
 }
@@ -113,11 +120,7 @@ void MapPins::follow()
 {
     if (!tiles_ || pins_.isEmpty())
         return;
-    QList<qsizetype> wantedNow;
-    for (qsizetype at = 0; at < pins_.size(); ++at) {
-        if (wanted(pins_[at]))
-            wantedNow.append(at);
-    }
+    const QList<qsizetype> wantedNow = inView();
     if (wantedNow == shown_)
         return;
     // A jump, as when a map is centred, changes most rows: made afresh at once, they cost far less than one by one.
@@ -133,7 +136,7 @@ void MapPins::follow()
     // One pass over both in order: a row that left goes, a marker that came is put where its order puts it.
     int row = 0;
     for (qsizetype at = 0; at < pins_.size(); ++at) {
-        const bool keep = wanted(pins_[at]);
+        const bool keep = std::ranges::binary_search(wantedNow, at);
         const bool there = row < shown_.size() && shown_[row] == at;
         if (keep && !there) {
             beginInsertRows({}, row, row);

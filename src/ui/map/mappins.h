@@ -65,6 +65,8 @@ private:
     void follow();
     /// Whether a marker is one of this model's and lies in or near the view.
     bool wanted(const Pin& pin) const;
+    /// The indexes of those markers, in order.
+    QList<qsizetype> inView() const;
 
     QVariantList markers_;
     QPointer<MapTiles> tiles_;
