@@ -97,7 +97,9 @@ TEST_F(Dispatching, ATruckIsLoadedDrivenWatchedAndUnloaded)
     tap("eachOwnMapDispatcher");
     EXPECT_EQ(item("worldMap")->property("zoom"), 7);
     EXPECT_TRUE(shown("worldMap/line"));
-    EXPECT_TRUE(texts("worldMap").contains("Truck"));
+    const auto markers = item("worldMap")->property("markers").toList();
+    EXPECT_TRUE(
+        std::ranges::any_of(markers, [](const QVariant& marker) { return marker.toMap()["label"] == "Truck"; }));
     tap("fleetMap/close");
 
     drive(3h);
@@ -309,9 +311,17 @@ TEST_F(Dispatching, TheRouteMapRemembersItsOriginOnlyAfterASuccess)
     tap(inRow(first, "routeBtn"));
     EXPECT_EQ(network.last("getDistances"), (Form{{"from", home}, {"max_distance", 1300}}));
     EXPECT_FALSE(shown("selectInfo"));
+    // The colour of a marker's disc as drawn, inside its border.
+    const auto disc = [this](const QString& city) {
+        auto* pin = item(markerOf(city));
+        const QPointF inside = pin->mapToScene(QPointF(pin->width() / 2, pin->height() / 4));
+        return window()->grabWindow().pixelColor(inside.toPoint()).name();
+    };
+    EXPECT_EQ(disc("Prague"), "#1b67b3");
     tap(markerOf("Prague"));
     EXPECT_EQ(text("selectInfo/distance"), "491 km");
     EXPECT_TRUE(shown("worldMap/line"));
+    EXPECT_EQ(disc("Prague"), "#ffb92e") << "the chosen marker stands out";
     tap("routeMap/close");
     tap("tab4");
     tap("fleetMap/close");
@@ -319,6 +329,7 @@ TEST_F(Dispatching, TheRouteMapRemembersItsOriginOnlyAfterASuccess)
     tap(inRow(second, "routeBtn"));
     EXPECT_EQ(network.count("getDistances"), 2);
     EXPECT_TRUE(shown(markerOf("Prague")) && !shown("worldMap/line"));
+    EXPECT_EQ(disc("Prague"), "#ffb92e") << "the choice is kept";
     tap("startRoute");
     EXPECT_EQ(network.last("startRoute"), (Form{{"trucks", second}, {"city_to", prague}}));
     EXPECT_FALSE(shown("routeMap"));

@@ -83,7 +83,8 @@ Panel {
                 columnSpacing: Theme.gap
 
                 Repeater {
-                    model: 10
+                    // Made once the status is read, so that each row is laid out once, with it.
+                    model: clicker.loaded ? 10 : 0
 
                     WorkerRow {
                         required property int index

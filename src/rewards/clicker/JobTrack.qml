@@ -40,16 +40,16 @@ Rectangle {
         visible: root.view.speedArrow
         speed: 400
 
-        Row {
-            Repeater {
-                model: root.view.speedArrow ? 36 : 0
-
-                Icon {
-                    name: "chevron_right"
-                    size: 50
-                    color: Theme.glint
-                }
-            }
+        // One run of glyphs rather than an item for each.
+        Text {
+            height: 50
+            verticalAlignment: Text.AlignVCenter
+            text: root.view.speedArrow ? "chevron_right".repeat(36) : ""
+            textFormat: Text.PlainText
+            font.family: Theme.iconFamily
+            font.pixelSize: 50
+            font.hintingPreference: Font.PreferNoHinting
+            color: Theme.glint
         }
     }
     RowLayout {

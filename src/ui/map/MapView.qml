@@ -25,29 +25,6 @@ Item {
 
     clip: true
 
-    FontMetrics {
-        id: metrics
-
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.captionSize
-        font.weight: Font.Bold
-    }
-    MapPins {
-        id: dots
-
-        markers: root.markers
-        tiles: tiles
-        font: metrics.font
-        tappable: false
-    }
-    MapPins {
-        id: pins
-
-        markers: root.markers
-        tiles: tiles
-        font: metrics.font
-        tappable: true
-    }
     MapTiles {
         id: tiles
 
@@ -109,48 +86,52 @@ Item {
             color: root.lineColor
             antialiasing: true
         }
+    }
+    MapPins {
+        id: pins
+
+        anchors.fill: parent
+        markers: root.markers
+        tiles: tiles
+        selected: root.selected
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.captionSize
+        font.weight: Font.Bold
+        font.hintingPreference: Font.PreferNoHinting
+        iconFamily: Theme.iconFamily
+        ink: Theme.ink
+        plate: Theme.white
+        prominent: Theme.amber
+        tappable: Theme.blue
+        plain: Theme.slate
+    }
+    Item {
+        x: -tiles.corner.x
+        y: -tiles.corner.y
+
         Repeater {
-            model: dots
+            model: pins.targets
 
-            MapDot {
-                required property point pixel
-                required property string label
-                required property real size
-                required property string pinIcon
-                // [x, y], or nothing.
-                required property var place
-
-                objectName: "marker"
-                x: Math.round(pixel.x - width / 2)
-                y: Math.round(pixel.y - height / 2)
-                width: size
-                text: label
-                icon: pinIcon
-                labelPlace: place
-            }
-        }
-        Repeater {
-            model: pins
-
-            MapMarker {
+            Tappable {
                 required property point pixel
                 required property string label
                 required property real size
                 required property int markerId
-                required property string pinIcon
-                // [x, y], or nothing.
-                required property var place
 
-                objectName: "marker" + (markerId || "")
-                x: Math.round(pixel.x - width / 2)
-                y: Math.round(pixel.y - height / 2)
+                objectName: "marker" + markerId
+                x: Math.round(pixel.x - size / 2)
+                y: Math.round(pixel.y - size / 2)
                 width: size
+                height: size
+                radius: size / 2
                 text: label
-                icon: pinIcon
-                labelPlace: place
-                interactive: markerId > 0
-                selected: interactive && markerId === root.selected
                 onClicked: root.markerClicked(markerId)
+                onHoveredChanged: {
+                    if (hovered)
+                        pins.hovered = markerId;
+                    else if (pins.hovered === markerId)
+                        pins.hovered = 0;
+                }
             }
         }
     }

@@ -1,21 +1,126 @@
 #include "ui/map/mappins.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
+#include <QQuickWindow>
 #include <algorithm>
 
 namespace {
 
-/// How far beyond the view markers are made, so that a drag finds them ready.
+/// How far beyond the view targets are made, so that a drag finds them ready.
 constexpr qreal reach = 64;
 constexpr qreal labelHeight = 28;
 constexpr qreal labelPadding = 16;
+/// A disc this small has its name beside it without a plate.
+constexpr qreal smallDisc = 16;
 
 } // namespace
+
+/// The markers that can be tapped and lie in or near the view, as rows that come and go as the map moves.
+class MapTargets : public QAbstractListModel {
+public:
+    enum Role { PixelRole = Qt::UserRole, LabelRole, SizeRole, IdRole };
+
+    explicit MapTargets(MapPins* pins) : QAbstractListModel(pins), pins_(pins) {}
+
+    /// Shows these pins, by index, in order: a few changes row by row, a jump all at once.
+    void show(const QList<qsizetype>& wanted, bool afresh)
+    {
+        if (!afresh && wanted == shown_)
+            return;
+        // A jump, as when a map is centred, changes most rows: made afresh at once, they cost far less than one by
+        // one.
+        constexpr qsizetype fewChanges = 16;
+        QList<qsizetype> kept;
+        std::ranges::set_intersection(shown_, wanted, std::back_inserter(kept));
+        if (afresh || shown_.size() + wanted.size() - 2 * kept.size() > fewChanges) {
+            beginResetModel();
+            shown_ = wanted;
+            endResetModel();
+            return;
+        }
+        // One pass over both in order: a row that left goes, a marker that came is put where its order puts it.
+        int row = 0;
+        for (qsizetype at = 0; at < pins_->pins_.size(); ++at) {
+            const bool keep = std::ranges::binary_search(wanted, at);
+            const bool there = row < shown_.size() && shown_[row] == at;
+            if (keep && !there) {
+                beginInsertRows({}, row, row);
+                shown_.insert(row, at);
+                endInsertRows();
+            } else if (!keep && there) {
+                beginRemoveRows({}, row, row);
+                shown_.removeAt(row);
+                endRemoveRows();
+                continue;
+            }
+            if (keep)
+                ++row;
+        }
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(shown_.size()); }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+            return {};
+        const auto& pin = pins_->pins_[shown_[index.row()]];
+        switch (role) {
+        case PixelRole:
+            return pin.pixel;
+        case LabelRole:
+            return pin.label;
+        case SizeRole:
+            return pin.size;
+        case IdRole:
+            return pin.id;
+        default:
+            return {};
+        }
+    }
+
+    QHash<int, QByteArray> roleNames() const override
+    {
+        return {{PixelRole, "pixel"}, {LabelRole, "label"}, {SizeRole, "size"}, {IdRole, "markerId"}};
+    }
+
+private:
+    MapPins* pins_;
+    QList<qsizetype> shown_;
+};
+
+MapPins::MapPins(QQuickItem* parent) : QQuickPaintedItem(parent), targets_(new MapTargets(this))
+{
+    connect(this, &MapPins::looksChanged, this, [this] {
+        if (isComponentComplete()) {
+            read();
+            place();
+        }
+    });
+}
+
+MapPins::~MapPins() = default;
+
+QAbstractListModel* MapPins::targets() const
+{
+    return targets_;
+}
+
+void MapPins::componentComplete()
+{
+    QQuickPaintedItem::componentComplete();
+    read();
+    place();
+}
 
 void MapPins::setMarkers(const QVariantList& markers)
 {
     markers_ = markers;
-    place();
+    if (isComponentComplete()) {
+        read();
+        place();
+    }
     emit markersChanged();
 }
 
@@ -30,160 +135,204 @@ void MapPins::setTiles(MapTiles* tiles)
         connect(tiles_, &MapTiles::zoomChanged, this, &MapPins::place);
         connect(tiles_, &MapTiles::moved, this, &MapPins::follow);
     }
-    place();
+    if (isComponentComplete())
+        place();
     emit tilesChanged();
 }
 
-void MapPins::setFont(const QFont& font)
+void MapPins::setSelected(int id)
 {
-    if (font_ == font)
+    if (std::exchange(selected_, id) == id)
         return;
-    font_ = font;
-    place();
-    emit fontChanged();
+    update();
+    emit selectedChanged();
 }
 
-void MapPins::setTappable(bool tappable)
+void MapPins::setHovered(int id)
 {
-    if (tappable_ == tappable)
+    if (std::exchange(hovered_, id) == id)
         return;
-    tappable_ = tappable;
-    place();
-    emit tappableChanged();
+    update();
+    emit hoveredChanged();
 }
 
-bool MapPins::wanted(const Pin& pin) const
+void MapPins::read()
 {
-    const QRectF view = QRectF(tiles_->corner(), tiles_->size()).adjusted(-reach, -reach, reach, reach);
-    return (pin.id > 0) == tappable_ && pin.bounds.intersects(view);
-}
-
-QList<qsizetype> MapPins::inView() const
-{
-    QList<qsizetype> shown;
-    for (qsizetype at = 0; at < pins_.size(); ++at) {
-        if (wanted(pins_[at]))
-            shown.append(at);
+    pins_.clear();
+    const QFontMetricsF metrics(font_);
+    for (const auto& marker : std::as_const(markers_)) {
+        const auto fields = marker.toMap();
+        Pin pin{.position = fields.value("position").toPointF(),
+                .label = fields.value("label").toString(),
+                .scale = fields.value("scale").toReal(),
+                .icon = fields.value("icon").toString(),
+                .id = fields.value("id").toInt()};
+        pin.size = pin.scale * (pin.icon.isEmpty() ? 36 : 100);
+        pin.labelWidth = std::ceil(metrics.horizontalAdvance(pin.label)) + labelPadding;
+        pins_.append(pin);
     }
-    return shown;
 }
 
 void MapPins::place()
 {
-    beginResetModel();
-    pins_.clear();
-    shown_.clear();
-    if (tiles_) {
-        for (const auto& marker : std::as_const(markers_)) {
-            const auto fields = marker.toMap();
-            const QString icon = fields.value("icon").toString();
-            pins_.append({.pixel = MapTiles::pixelOf(fields.value("position").toPointF(), tiles_->zoom()),
-                          .label = fields.value("label").toString(),
-                          .size = fields.value("scale").toReal() * (icon.isEmpty() ? 36 : 100),
-                          .icon = icon,
-                          .id = fields.value("id").toInt()});
-        }
-        // Every disc is taken first; then each label in turn takes the first side that is still free.
-        QList<QRectF> taken;
-        for (auto& pin : pins_) {
-            pin.bounds = QRectF(pin.pixel - QPointF(pin.size, pin.size) / 2, QSizeF(pin.size, pin.size));
-            taken.append(pin.bounds);
-        }
-        const QFontMetricsF metrics(font_);
-        for (auto& pin : pins_) {
-            const qreal width = metrics.horizontalAdvance(pin.label) + labelPadding;
-            const qreal gap = pin.size / 2 + 2;
-            const std::array<QPointF, 4> sides{QPointF(-width / 2, gap), QPointF(-width / 2, -gap - labelHeight),
-                                               QPointF(gap, -labelHeight / 2), QPointF(-gap - width, -labelHeight / 2)};
-            for (const QPointF side : sides) {
-                const QRectF box(pin.pixel + side, QSizeF(width, labelHeight));
-                if (std::ranges::none_of(taken, [&](const QRectF& other) { return box.intersects(other); })) {
-                    pin.labelPlace = side;
-                    break;
-                }
-            }
-            if (!pin.labelPlace && !pin.icon.isEmpty())
-                pin.labelPlace = sides[0];
-            // A label that shows on hovering or choosing lies below the disc.
-            const QPointF corner = pin.labelPlace.value_or(sides[0]);
-            const QRectF label(pin.pixel + corner, QSizeF(width, labelHeight));
-            if (pin.labelPlace)
-                taken.append(label);
-            pin.bounds |= label;
-        }
-        shown_ = inView();
+    faces_.clear();
+    if (!tiles_)
+        return;
+    // Every disc is taken first; then each label in turn takes the first side that is still free.
+    QList<QRectF> taken;
+    for (auto& pin : pins_) {
+        pin.pixel = MapTiles::pixelOf(pin.position, tiles_->zoom());
+        pin.bounds = QRectF(pin.pixel - QPointF(pin.size, pin.size) / 2, QSizeF(pin.size, pin.size));
+        taken.append(pin.bounds);
     }
-    endResetModel();
+    for (auto& pin : pins_) {
+        const qreal width = pin.labelWidth;
+        const qreal gap = pin.size / 2 + 2;
+        const std::array<QPointF, 4> sides{QPointF(-width / 2, gap), QPointF(-width / 2, -gap - labelHeight),
+                                           QPointF(gap, -labelHeight / 2), QPointF(-gap - width, -labelHeight / 2)};
+        pin.labelBelow = sides[0];
+        pin.labelPlace.reset();
+        for (const QPointF side : sides) {
+            const QRectF box(pin.pixel + side, QSizeF(width, labelHeight));
+            if (std::ranges::none_of(taken, [&](const QRectF& other) { return box.intersects(other); })) {
+                pin.labelPlace = side;
+                break;
+            }
+        }
+        if (!pin.labelPlace && !pin.icon.isEmpty())
+            pin.labelPlace = sides[0];
+        // A label that shows on hovering or choosing lies below the disc.
+        const QRectF label(pin.pixel + pin.labelPlace.value_or(sides[0]), QSizeF(width, labelHeight));
+        if (pin.labelPlace)
+            taken.append(label);
+        pin.bounds |= label;
+    }
+    // The targets are made afresh, and none is under the pointer until it moves.
+    setHovered(0);
+    targets_->show(inView(true, reach), true);
+    update();
 }
 
 void MapPins::follow()
 {
     if (!tiles_ || pins_.isEmpty())
         return;
-    const QList<qsizetype> wantedNow = inView();
-    if (wantedNow == shown_)
-        return;
-    // A jump, as when a map is centred, changes most rows: made afresh at once, they cost far less than one by one.
-    constexpr qsizetype fewChanges = 16;
-    QList<qsizetype> kept;
-    std::ranges::set_intersection(shown_, wantedNow, std::back_inserter(kept));
-    if (shown_.size() + wantedNow.size() - 2 * kept.size() > fewChanges) {
-        beginResetModel();
-        shown_ = wantedNow;
-        endResetModel();
-        return;
-    }
-    // One pass over both in order: a row that left goes, a marker that came is put where its order puts it.
-    int row = 0;
+    const QList<qsizetype> near = inView(true, reach);
+    targets_->show(near, false);
+    if (hovered_ && std::ranges::none_of(near, [this](qsizetype at) { return pins_[at].id == hovered_; }))
+        setHovered(0);
+    update();
+}
+
+QList<qsizetype> MapPins::inView(bool tappableOnly, qreal reach) const
+{
+    const QRectF view = QRectF(tiles_->corner(), tiles_->size()).adjusted(-reach, -reach, reach, reach);
+    QList<qsizetype> shown;
     for (qsizetype at = 0; at < pins_.size(); ++at) {
-        const bool keep = std::ranges::binary_search(wantedNow, at);
-        const bool there = row < shown_.size() && shown_[row] == at;
-        if (keep && !there) {
-            beginInsertRows({}, row, row);
-            shown_.insert(row, at);
-            endInsertRows();
-        } else if (!keep && there) {
-            beginRemoveRows({}, row, row);
-            shown_.removeAt(row);
-            endRemoveRows();
-            continue;
+        const Pin& pin = pins_[at];
+        if ((pin.id > 0 || !tappableOnly) && pin.bounds.intersects(view))
+            shown.append(at);
+    }
+    return shown;
+}
+
+bool MapPins::isSelected(const Pin& pin) const
+{
+    return pin.id > 0 && pin.id == selected_;
+}
+
+bool MapPins::isHovered(const Pin& pin) const
+{
+    return pin.id > 0 && pin.id == hovered_;
+}
+
+bool MapPins::prominent(const Pin& pin) const
+{
+    return isSelected(pin) || !pin.icon.isEmpty();
+}
+
+bool MapPins::labelled(const Pin& pin) const
+{
+    return pin.labelPlace || isSelected(pin) || isHovered(pin);
+}
+
+MapPins::Face MapPins::draw(const Pin& pin, qreal pixelRatio) const
+{
+    const bool standsOut = prominent(pin);
+    const qreal radius = pin.size / 2;
+    const QRectF disc(0, 0, pin.size, pin.size);
+    QRectF label;
+    if (labelled(pin)) {
+        const QPointF place = pin.labelPlace.value_or(pin.labelBelow);
+        label = QRectF(std::round(radius + place.x()), std::round(radius + place.y()), pin.labelWidth, labelHeight);
+    }
+    const QRect area = (disc | label).toAlignedRect();
+
+    Face face{.image = QImage((QSizeF(area.size()) * pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied),
+              .offset = area.topLeft(),
+              .hovered = isHovered(pin),
+              .selected = isSelected(pin)};
+    face.image.setDevicePixelRatio(pixelRatio);
+    face.image.fill(Qt::transparent);
+    QPainter painter(&face.image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-area.topLeft());
+    painter.setPen(Qt::NoPen);
+
+    // The border lies inside the disc.
+    const qreal border = std::min(4.0, pin.size / 6);
+    painter.setBrush(standsOut ? ink_ : plate_);
+    painter.drawEllipse(disc);
+    painter.setBrush(standsOut ? prominent_ : pin.id > 0 ? tappable_ : plain_);
+    painter.drawEllipse(disc.adjusted(border, border, -border, -border));
+    if (!pin.icon.isEmpty()) {
+        QFont glyphs(iconFamily_);
+        glyphs.setPixelSize(std::max(1, qRound(pin.size * 0.58)));
+        glyphs.setHintingPreference(QFont::PreferNoHinting);
+        painter.setFont(glyphs);
+        painter.setPen(ink_);
+        painter.drawText(disc, Qt::AlignCenter, pin.icon);
+    }
+
+    if (!label.isNull()) {
+        const bool small = pin.size <= smallDisc;
+        if (standsOut || !small) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(standsOut ? ink_ : plate_);
+            painter.drawRoundedRect(label, labelHeight / 2, labelHeight / 2);
         }
-        if (keep)
-            ++row;
+        painter.setFont(font_);
+        painter.setPen(standsOut ? plate_ : small ? plain_ : ink_);
+        painter.drawText(label, Qt::AlignCenter, pin.label);
     }
+    return face;
 }
 
-int MapPins::rowCount(const QModelIndex& parent) const
+void MapPins::paint(QPainter* painter)
 {
-    return parent.isValid() ? 0 : int(shown_.size());
-}
-
-QVariant MapPins::data(const QModelIndex& index, int role) const
-{
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return {};
-    const Pin& pin = pins_[shown_[index.row()]];
-    switch (role) {
-    case PixelRole:
-        return pin.pixel;
-    case LabelRole:
-        return pin.label;
-    case SizeRole:
-        return pin.size;
-    case IconRole:
-        return pin.icon;
-    case IdRole:
-        return pin.id;
-    case LabelPlaceRole:
-        return pin.labelPlace ? QVariant(QVariantList{pin.labelPlace->x(), pin.labelPlace->y()})
-                              : QVariant::fromValue(nullptr);
-    default:
-        return {};
+    if (!tiles_)
+        return;
+    const qreal pixelRatio = window() ? window()->effectiveDevicePixelRatio() : 1;
+    const QList<qsizetype> shown = inView(false, 0);
+    const QPointF corner = tiles_->corner();
+    // Chosen and iconed markers lie over the one under the pointer, which lies over the rest.
+    const auto layer = [this](const Pin& pin) { return prominent(pin) ? 2 : isHovered(pin) ? 1 : 0; };
+    for (int level = 0; level < 3; ++level) {
+        for (const qsizetype at : shown) {
+            const Pin& pin = pins_[at];
+            if (layer(pin) != level)
+                continue;
+            Face& face = faces_[at];
+            if (face.image.isNull() || face.hovered != isHovered(pin) || face.selected != isSelected(pin) ||
+                face.image.devicePixelRatio() != pixelRatio)
+                face = draw(pin, pixelRatio);
+            const QPointF disc(std::round(pin.pixel.x() - pin.size / 2), std::round(pin.pixel.y() - pin.size / 2));
+            painter->drawImage(disc - corner + face.offset, face.image);
+        }
     }
-}
-
-QHash<int, QByteArray> MapPins::roleNames() const
-{
-    return {{PixelRole, "pixel"},  {LabelRole, "label"}, {SizeRole, "size"},
-            {IconRole, "pinIcon"}, {IdRole, "markerId"}, {LabelPlaceRole, "place"}};
+    // Those far out of sight are drawn again if they come back.
+    if (faces_.size() > 2 * shown.size() + 64) {
+        for (auto it = faces_.begin(); it != faces_.end();)
+            it = std::ranges::binary_search(shown, it.key()) ? std::next(it) : faces_.erase(it);
+    }
 }

@@ -4,75 +4,119 @@
 
 #include <QAbstractListModel>
 #include <QFont>
+#include <QHash>
+#include <QImage>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QQuickPaintedItem>
 
-/// The markers of a map that lie in its view or near it, for a Repeater: a map holds hundreds, and one that opens
-/// should make only those that can be seen. Rows come and go as the map moves, in the order of the markers.
+class MapTargets;
+
+/// The markers of a map, drawn over its ground: a disc, the name beside it and an icon in some. A map holds hundreds
+/// and shows a hundred at once, so they are painted, each drawn once into a picture of its own and then only
+/// placed, and only those that can be tapped have an item: `targets` holds them, for a Repeater, while they lie in
+/// the view or near it, in the order of the markers.
 ///
-/// A marker is {position, label, scale, icon, id}; its disc is `scale` times 36 pixels, or 100 with an icon. Where
-/// labels crowd, the earlier marker keeps its label and the later one goes without, unless it has an icon.
-class MapPins : public QAbstractListModel {
+/// A marker is {position, label, scale, icon, id}; its disc is `scale` times 36 pixels, or 100 with an icon. One with
+/// an id can be tapped. Where labels crowd, the earlier marker keeps its label and the later one goes without, unless
+/// it has an icon; a hovered or chosen one shows its label below the disc all the same.
+class MapPins : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantList markers READ markers WRITE setMarkers NOTIFY markersChanged)
     Q_PROPERTY(MapTiles* tiles READ tiles WRITE setTiles NOTIFY tilesChanged)
-    /// The labels' font, for their widths.
-    Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)
-    /// Whether it holds the markers with an id, which can be tapped, or the others. Labels are placed among all.
-    Q_PROPERTY(bool tappable READ tappable WRITE setTappable NOTIFY tappableChanged)
+    Q_PROPERTY(QAbstractListModel* targets READ targets CONSTANT)
+    /// The id of the chosen marker and that of the one under the pointer, or 0.
+    Q_PROPERTY(int selected READ selected WRITE setSelected NOTIFY selectedChanged)
+    Q_PROPERTY(int hovered READ hovered WRITE setHovered NOTIFY hoveredChanged)
+    /// The labels' font, and the family of the icons, which are ligatures.
+    Q_PROPERTY(QFont font MEMBER font_ NOTIFY looksChanged)
+    Q_PROPERTY(QString iconFamily MEMBER iconFamily_ NOTIFY looksChanged)
+    /// A chosen marker, or one with an icon, is `prominent`; the others are `tappable` or `plain`. The labels are
+    /// `ink` on `plate`, or `plate` on `ink` beside a prominent disc; beside a small disc, `plain` without a plate.
+    Q_PROPERTY(QColor ink MEMBER ink_ NOTIFY looksChanged)
+    Q_PROPERTY(QColor plate MEMBER plate_ NOTIFY looksChanged)
+    Q_PROPERTY(QColor prominent MEMBER prominent_ NOTIFY looksChanged)
+    Q_PROPERTY(QColor tappable MEMBER tappable_ NOTIFY looksChanged)
+    Q_PROPERTY(QColor plain MEMBER plain_ NOTIFY looksChanged)
 
 public:
-    enum Role { PixelRole = Qt::UserRole, LabelRole, SizeRole, IconRole, IdRole, LabelPlaceRole };
-
-    explicit MapPins(QObject* parent = nullptr) : QAbstractListModel(parent) {}
+    explicit MapPins(QQuickItem* parent = nullptr);
+    ~MapPins() override;
 
     QVariantList markers() const { return markers_; }
     void setMarkers(const QVariantList& markers);
     MapTiles* tiles() const { return tiles_; }
     void setTiles(MapTiles* tiles);
-    QFont font() const { return font_; }
-    void setFont(const QFont& font);
-    bool tappable() const { return tappable_; }
-    void setTappable(bool tappable);
+    QAbstractListModel* targets() const;
+    int selected() const { return selected_; }
+    void setSelected(int id);
+    int hovered() const { return hovered_; }
+    void setHovered(int id);
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
+    void paint(QPainter* painter) override;
 
 signals:
     void markersChanged();
     void tilesChanged();
-    void fontChanged();
-    void tappableChanged();
+    void selectedChanged();
+    void hoveredChanged();
+    void looksChanged();
 
 private:
+    friend class MapTargets;
+
     struct Pin {
-        QPointF pixel;
+        QPointF position;
         QString label;
-        qreal size = 0;
+        qreal scale = 0;
         QString icon;
         int id = 0;
+        /// At the map's zoom.
+        QPointF pixel;
+        qreal size = 0;
+        qreal labelWidth = 0;
         /// From the disc's centre; empty where there is no room.
         std::optional<QPointF> labelPlace;
+        /// Where the label goes when it shows without a place of its own: below the disc.
+        QPointF labelBelow;
         /// What the disc and its label cover.
         QRectF bounds;
     };
 
+    /// A marker as drawn, from the top left corner of its disc, with whether it was hovered and chosen.
+    struct Face {
+        QImage image;
+        QPoint offset;
+        bool hovered = false;
+        bool selected = false;
+    };
+
+    void componentComplete() override;
+    /// Reads the markers, and their labels' widths in the font.
+    void read();
     /// Places every marker and its label at the map's zoom, and shows those in view.
     void place();
-    /// Adds the rows that came into view and removes those that left it.
+    /// Keeps the targets to those near the view, and draws what is in it.
     void follow();
-    /// Whether a marker is one of this model's and lies in or near the view.
-    bool wanted(const Pin& pin) const;
-    /// The indexes of those markers, in order.
-    QList<qsizetype> inView() const;
+    bool isSelected(const Pin& pin) const;
+    bool isHovered(const Pin& pin) const;
+    bool prominent(const Pin& pin) const;
+    bool labelled(const Pin& pin) const;
+    /// Draws the marker as it is now.
+    Face draw(const Pin& pin, qreal pixelRatio) const;
+    /// The pins that lie in or near the view, in order; only those with an id, or all of them.
+    QList<qsizetype> inView(bool tappableOnly, qreal reach) const;
 
     QVariantList markers_;
     QPointer<MapTiles> tiles_;
+    MapTargets* targets_;
+    int selected_ = 0;
+    int hovered_ = 0;
     QFont font_;
-    bool tappable_ = false;
+    QString iconFamily_;
+    QColor ink_, plate_, prominent_, tappable_, plain_;
     QList<Pin> pins_;
-    /// Indexes into pins_, in order.
-    QList<qsizetype> shown_;
+    /// By index into pins_.
+    mutable QHash<qsizetype, Face> faces_;
 };

@@ -1,5 +1,6 @@
 #include "ui/map/maptiles.h"
 
+#include <QCache>
 #include <QFile>
 #include <QPainter>
 #include <QThreadPool>
@@ -100,6 +101,14 @@ QImage drawTile(int column, int row, int zoom)
     return image;
 }
 
+/// Shared by every map, so that one that opens over the same ground as the last finds it drawn. Maps are painted on
+/// the one thread that renders the window.
+QCache<quint64, QImage>& drawnTiles()
+{
+    static QCache<quint64, QImage> tiles(keptTiles);
+    return tiles;
+}
+
 } // namespace
 
 void MapTiles::readAhead()
@@ -107,7 +116,7 @@ void MapTiles::readAhead()
     QThreadPool::globalInstance()->start([] { outlines(); });
 }
 
-MapTiles::MapTiles(QQuickItem* parent) : QQuickPaintedItem(parent), tiles_(keptTiles)
+MapTiles::MapTiles(QQuickItem* parent) : QQuickPaintedItem(parent)
 {
     setOpaquePainting(true);
 }
@@ -167,10 +176,11 @@ void MapTiles::paint(QPainter* painter)
             shown.append({column, row});
     }
 
-    tiles_.setMaxCost(std::max(keptTiles, shown.size() * 3 / 2));
+    auto& tiles = drawnTiles();
+    tiles.setMaxCost(std::max(keptTiles, shown.size() * 3 / 2));
     // Those that are new are drawn side by side, as a new map shows a dozen at once.
     QList<QPoint> missing;
-    std::ranges::copy_if(shown, std::back_inserter(missing), [&](QPoint tile) { return !tiles_.contains(key(tile)); });
+    std::ranges::copy_if(shown, std::back_inserter(missing), [&](QPoint tile) { return !tiles.contains(key(tile)); });
     std::vector<QImage> drawn(size_t(missing.size()));
     {
         std::vector<std::jthread> painters;
@@ -180,10 +190,10 @@ void MapTiles::paint(QPainter* painter)
             drawn[0] = drawTile(missing[0].x(), missing[0].y(), zoom_);
     }
     for (size_t i = 0; i < drawn.size(); ++i)
-        tiles_.insert(key(missing[i]), new QImage(std::move(drawn[i])));
+        tiles.insert(key(missing[i]), new QImage(std::move(drawn[i])));
 
     for (const QPoint tile : shown) {
-        if (const QImage* image = tiles_.object(key(tile)))
+        if (const QImage* image = tiles.object(key(tile)))
             painter->drawImage(QPointF(tile) * tileSize - view.topLeft(), *image);
     }
 }

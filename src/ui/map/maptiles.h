@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QCache>
-#include <QImage>
 #include <QQmlEngine>
 #include <QQuickPaintedItem>
 
@@ -42,5 +40,4 @@ private:
     /// On a world of one unit square.
     QPointF centre_{0.5, 0.5};
     int zoom_ = 6;
-    QCache<quint64, QImage> tiles_;
 };
