@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTransformNode>
 #include <algorithm>
 
 namespace {
@@ -13,6 +15,28 @@ constexpr qreal labelHeight = 28;
 constexpr qreal labelPadding = 16;
 /// A disc this small has its name beside it without a plate.
 constexpr qreal smallDisc = 16;
+
+/// The faces in view, by the index of their pin, each an image over a texture of its own; it owns those that are not
+/// its children at the moment. A transform that moves nothing, as the tiles' layer is.
+class FaceLayer : public QSGTransformNode {
+public:
+    struct Shown {
+        QSGImageNode* node = nullptr;
+        QSGTexture* texture = nullptr;
+        qint64 image = 0;
+    };
+
+    ~FaceLayer() override
+    {
+        removeAllChildNodes();
+        for (const Shown& face : std::as_const(shown)) {
+            delete face.node;
+            delete face.texture;
+        }
+    }
+
+    QHash<qsizetype, Shown> shown;
+};
 
 } // namespace
 
@@ -90,8 +114,9 @@ private:
     QList<qsizetype> shown_;
 };
 
-MapPins::MapPins(QQuickItem* parent) : QQuickPaintedItem(parent), targets_(new MapTargets(this))
+MapPins::MapPins(QQuickItem* parent) : QQuickItem(parent), targets_(new MapTargets(this))
 {
+    setFlag(ItemHasContents);
     connect(this, &MapPins::looksChanged, this, [this] {
         if (isComponentComplete()) {
             read();
@@ -109,7 +134,7 @@ QAbstractListModel* MapPins::targets() const
 
 void MapPins::componentComplete()
 {
-    QQuickPaintedItem::componentComplete();
+    QQuickItem::componentComplete();
     read();
     place();
 }
@@ -308,26 +333,48 @@ MapPins::Face MapPins::draw(const Pin& pin, qreal pixelRatio) const
     return face;
 }
 
-void MapPins::paint(QPainter* painter)
+QSGNode* MapPins::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/)
 {
-    if (!tiles_)
-        return;
-    const qreal pixelRatio = window() ? window()->effectiveDevicePixelRatio() : 1;
-    const QList<qsizetype> shown = inView(false, 0);
+    auto* layer = old ? static_cast<FaceLayer*>(old) : new FaceLayer;
+    layer->removeAllChildNodes();
+    const QList<qsizetype> shown = tiles_ ? inView(false, 0) : QList<qsizetype>();
+    for (auto it = layer->shown.begin(); it != layer->shown.end();) {
+        if (std::ranges::binary_search(shown, it.key())) {
+            ++it;
+            continue;
+        }
+        delete it->node;
+        delete it->texture;
+        it = layer->shown.erase(it);
+    }
+    if (shown.isEmpty())
+        return layer;
+
+    const qreal pixelRatio = window()->effectiveDevicePixelRatio();
     const QPointF corner = tiles_->corner();
     // Chosen and iconed markers lie over the one under the pointer, which lies over the rest.
-    const auto layer = [this](const Pin& pin) { return prominent(pin) ? 2 : isHovered(pin) ? 1 : 0; };
-    for (int level = 0; level < 3; ++level) {
+    const auto level = [this](const Pin& pin) { return prominent(pin) ? 2 : isHovered(pin) ? 1 : 0; };
+    for (int above = 0; above < 3; ++above) {
         for (const qsizetype at : shown) {
             const Pin& pin = pins_[at];
-            if (layer(pin) != level)
+            if (level(pin) != above)
                 continue;
             Face& face = faces_[at];
             if (face.image.isNull() || face.hovered != isHovered(pin) || face.selected != isSelected(pin) ||
                 face.image.devicePixelRatio() != pixelRatio)
                 face = draw(pin, pixelRatio);
+            auto& made = layer->shown[at];
+            if (!made.node)
+                made.node = window()->createImageNode();
+            if (made.image != face.image.cacheKey()) {
+                delete made.texture;
+                made.texture = window()->createTextureFromImage(face.image);
+                made.image = face.image.cacheKey();
+                made.node->setTexture(made.texture);
+            }
             const QPointF disc(std::round(pin.pixel.x() - pin.size / 2), std::round(pin.pixel.y() - pin.size / 2));
-            painter->drawImage(disc - corner + face.offset, face.image);
+            made.node->setRect(QRectF(disc - corner + face.offset, QSizeF(face.image.size()) / pixelRatio));
+            layer->appendChildNode(made.node);
         }
     }
     // Those far out of sight are drawn again if they come back.
@@ -335,4 +382,5 @@ void MapPins::paint(QPainter* painter)
         for (auto it = faces_.begin(); it != faces_.end();)
             it = std::ranges::binary_search(shown, it.key()) ? std::next(it) : faces_.erase(it);
     }
+    return layer;
 }

@@ -8,19 +8,19 @@
 #include <QImage>
 #include <QPointer>
 #include <QQmlEngine>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 
 class MapTargets;
 
 /// The markers of a map, drawn over its ground: a disc, the name beside it and an icon in some. A map holds hundreds
-/// and shows a hundred at once, so they are painted, each drawn once into a picture of its own and then only
-/// placed, and only those that can be tapped have an item: `targets` holds them, for a Repeater, while they lie in
-/// the view or near it, in the order of the markers.
+/// and shows a hundred at once, so each is drawn once into an image of its own, which a move only moves, and only
+/// those that can be tapped have an item: `targets` holds them, for a Repeater, while they lie in the view or near
+/// it, in the order of the markers.
 ///
 /// A marker is {position, label, scale, icon, id}; its disc is `scale` times 36 pixels, or 100 with an icon. One with
 /// an id can be tapped. Where labels crowd, the earlier marker keeps its label and the later one goes without, unless
 /// it has an icon; a hovered or chosen one shows its label below the disc all the same.
-class MapPins : public QQuickPaintedItem {
+class MapPins : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantList markers READ markers WRITE setMarkers NOTIFY markersChanged)
@@ -53,8 +53,6 @@ public:
     void setSelected(int id);
     int hovered() const { return hovered_; }
     void setHovered(int id);
-
-    void paint(QPainter* painter) override;
 
 signals:
     void markersChanged();
@@ -93,6 +91,7 @@ private:
     };
 
     void componentComplete() override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     /// Reads the markers, and their labels' widths in the font.
     void read();
     /// Places every marker and its label at the map's zoom, and shows those in view.

@@ -3,6 +3,10 @@
 #include <QCache>
 #include <QFile>
 #include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTransformNode>
+#include <QSet>
 #include <QThreadPool>
 #include <QtMath>
 #include <array>
@@ -101,13 +105,36 @@ QImage drawTile(int column, int row, int zoom)
     return image;
 }
 
-/// Shared by every map, so that one that opens over the same ground as the last finds it drawn. Maps are painted on
-/// the one thread that renders the window.
+/// Shared by every map, so that one that opens over the same ground as the last finds it drawn. Maps are drawn on the
+/// one thread that renders the window.
 QCache<quint64, QImage>& drawnTiles()
 {
     static QCache<quint64, QImage> tiles(keptTiles);
     return tiles;
 }
+
+quint64 keyOf(QPoint tile, int zoom)
+{
+    return quint64(zoom) << 32 | quint64(quint16(tile.x())) << 16 | quint16(tile.y());
+}
+
+/// The tiles in view, by key, each an image over a texture of its own. It is a transform that moves nothing: the
+/// software renderer places nodes that are added later to a plain node as though it stood in the window's corner.
+class TileLayer : public QSGTransformNode {
+public:
+    struct Shown {
+        QSGImageNode* node = nullptr;
+        QSGTexture* texture = nullptr;
+    };
+
+    ~TileLayer() override
+    {
+        for (const Shown& tile : std::as_const(shown))
+            delete tile.texture;
+    }
+
+    QHash<quint64, Shown> shown;
+};
 
 } // namespace
 
@@ -116,9 +143,9 @@ void MapTiles::readAhead()
     QThreadPool::globalInstance()->start([] { outlines(); });
 }
 
-MapTiles::MapTiles(QQuickItem* parent) : QQuickPaintedItem(parent)
+MapTiles::MapTiles(QQuickItem* parent) : QQuickItem(parent)
 {
-    setOpaquePainting(true);
+    setFlag(ItemHasContents);
 }
 
 QPointF MapTiles::corner() const
@@ -160,27 +187,28 @@ void MapTiles::look(QPointF centre, int zoom)
 
 void MapTiles::geometryChange(const QRectF& now, const QRectF& before)
 {
-    QQuickPaintedItem::geometryChange(now, before);
+    QQuickItem::geometryChange(now, before);
     emit moved();
+    update();
 }
 
-void MapTiles::paint(QPainter* painter)
+QSGNode* MapTiles::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/)
 {
+    auto* layer = old ? static_cast<TileLayer*>(old) : new TileLayer;
     const QRectF view(corner(), size());
-    const auto key = [this](QPoint tile) {
-        return quint64(zoom_) << 32 | quint64(quint16(tile.x())) << 16 | quint16(tile.y());
-    };
-    QList<QPoint> shown;
+    QList<QPoint> wanted;
     for (int row = qFloor(view.top() / tileSize); row * tileSize < view.bottom(); ++row) {
         for (int column = qFloor(view.left() / tileSize); column * tileSize < view.right(); ++column)
-            shown.append({column, row});
+            wanted.append({column, row});
     }
 
     auto& tiles = drawnTiles();
-    tiles.setMaxCost(std::max(keptTiles, shown.size() * 3 / 2));
-    // Those that are new are drawn side by side, as a new map shows a dozen at once.
+    tiles.setMaxCost(std::max(keptTiles, wanted.size() * 3 / 2));
+    // Those that are new are drawn side by side, as a new map shows a dozen at once; looking up the others keeps them
+    // from being the ones that make room.
     QList<QPoint> missing;
-    std::ranges::copy_if(shown, std::back_inserter(missing), [&](QPoint tile) { return !tiles.contains(key(tile)); });
+    std::ranges::copy_if(wanted, std::back_inserter(missing),
+                         [&](QPoint tile) { return !tiles.object(keyOf(tile, zoom_)); });
     std::vector<QImage> drawn(size_t(missing.size()));
     {
         std::vector<std::jthread> painters;
@@ -190,10 +218,37 @@ void MapTiles::paint(QPainter* painter)
             drawn[0] = drawTile(missing[0].x(), missing[0].y(), zoom_);
     }
     for (size_t i = 0; i < drawn.size(); ++i)
-        tiles.insert(key(missing[i]), new QImage(std::move(drawn[i])));
+        tiles.insert(keyOf(missing[i], zoom_), new QImage(std::move(drawn[i])));
 
-    for (const QPoint tile : shown) {
-        if (const QImage* image = tiles.object(key(tile)))
-            painter->drawImage(QPointF(tile) * tileSize - view.topLeft(), *image);
+    // Those that left the view go; those that came get a texture.
+    QSet<quint64> keys;
+    for (const QPoint tile : std::as_const(wanted))
+        keys.insert(keyOf(tile, zoom_));
+    for (auto it = layer->shown.begin(); it != layer->shown.end();) {
+        if (keys.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        layer->removeChildNode(it->node);
+        delete it->node;
+        delete it->texture;
+        it = layer->shown.erase(it);
     }
+    for (const QPoint tile : std::as_const(wanted)) {
+        const quint64 key = keyOf(tile, zoom_);
+        auto found = layer->shown.find(key);
+        if (found == layer->shown.end()) {
+            // The cache holds more than a view, so a tile that is wanted has just been found or drawn.
+            const QImage* image = tiles.object(key);
+            if (!image)
+                continue;
+            TileLayer::Shown made{.node = window()->createImageNode(),
+                                  .texture = window()->createTextureFromImage(*image)};
+            made.node->setTexture(made.texture);
+            layer->appendChildNode(made.node);
+            found = layer->shown.insert(key, made);
+        }
+        found->node->setRect(QRectF(QPointF(tile) * tileSize - view.topLeft(), QSizeF(tileSize, tileSize)));
+    }
+    return layer;
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QQmlEngine>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 
-/// The ground of a map: Mercator tiles, drawn from the outlines in assets/map as they come into view.
-/// A position is a point of longitude and latitude; a pixel is a point of the whole world's picture at some zoom.
-class MapTiles : public QQuickPaintedItem {
+/// The ground of a map: Mercator tiles, drawn from the outlines in assets/map as they come into view. Each shows as
+/// an image of its own, so a move only moves them. A position is a point of longitude and latitude; a pixel is a
+/// point of the whole world's picture at some zoom.
+class MapTiles : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int zoom READ zoom NOTIFY zoomChanged)
@@ -27,14 +28,13 @@ public:
     /// Zooms in or out by whole steps, keeping what is under this point of the item in its place.
     Q_INVOKABLE void zoomBy(int steps, QPointF point);
 
-    void paint(QPainter* painter) override;
-
 signals:
     void zoomChanged();
     void moved();
 
 private:
     void geometryChange(const QRectF& now, const QRectF& before) override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void look(QPointF centre, int zoom);
 
     /// On a world of one unit square.
