@@ -48,6 +48,7 @@ function(dunvarel_module name)
 
   qt_add_library(${target} STATIC)
   qt_add_qml_module(${target} URI Dunvarel.${name} VERSION 1.0 RESOURCE_PREFIX /qt/qml ${cachegen} NO_LINT
+                    IMPORT_PATH ${QT_QML_OUTPUT_DIRECTORY}
                     DEPENDENCIES ${dependencies} SOURCES ${sources} QML_FILES ${layouts})
   target_link_libraries(${target} PUBLIC pch ${ARGN})
   target_precompile_headers(${target} REUSE_FROM pch)

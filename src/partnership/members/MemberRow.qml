@@ -79,22 +79,48 @@ CardButton {
             text: Labels.settings
             onClicked: root.tab.openEditPanel(root.entry.user_id)
         }
-        GameButton {
-            objectName: "acceptButton"
+        // A request has both of these and an invitation the second; a member, the most rows by far, has neither, so
+        // they are made only where they show.
+        Loader {
+            id: accept
+
             Layout.preferredWidth: 320
-            visible: root.tab.view === PartnershipMembers.Requests && root.tab.manages
-            kind: "success"
-            icon: "check"
-            text: Labels.accept_friend
-            onClicked: root.tab.acceptRequest(root.entry.user_id)
+            active: root.tab.view === PartnershipMembers.Requests && root.tab.manages
+            visible: active
+
+            sourceComponent: GameButton {
+                objectName: "acceptButton"
+                kind: "success"
+                icon: "check"
+                text: Labels.accept_friend
+            }
+            Connections {
+                function onClicked() {
+                    root.tab.acceptRequest(root.entry.user_id);
+                }
+
+                target: accept.item as GameButton
+            }
         }
-        IconButton {
-            objectName: "deleteButton"
-            visible: !root.joined && root.tab.manages
-            kind: "danger"
-            icon: "delete"
-            text: Labels.cancel
-            onClicked: root.tab.deleteEntry(root.entry.user_id)
+        Loader {
+            id: remove
+
+            active: !root.joined && root.tab.manages
+            visible: active
+
+            sourceComponent: IconButton {
+                objectName: "deleteButton"
+                kind: "danger"
+                icon: "delete"
+                text: Labels.cancel
+            }
+            Connections {
+                function onClicked() {
+                    root.tab.deleteEntry(root.entry.user_id);
+                }
+
+                target: remove.item as IconButton
+            }
         }
     }
 }
