@@ -47,6 +47,9 @@ TEST_F(PartnershipGame, FromFoundingToAWildcardAndOnToAnotherPartnership)
     tap("requests_received");
     tap("acceptButton#0");
     EXPECT_EQ(rowsOf("members"), 1);
+    tap("deleteButton#0");
+    EXPECT_EQ(network.count("deletePartnershipRequest"), 1);
+    EXPECT_EQ(rowsOf("members"), 0);
     tap("members_list");
     EXPECT_EQ(rowsOf("members"), 2);
 
