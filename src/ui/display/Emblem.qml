@@ -6,7 +6,7 @@ Icon {
     id: root
 
     property string icon
-    property alias picture: drawing.name
+    property string picture
     readonly property bool present: icon !== "" || picture !== ""
 
     implicitWidth: present ? size : 0
@@ -14,9 +14,16 @@ Icon {
     visible: present
     name: picture === "" ? icon : ""
 
-    Picture {
-        id: drawing
+    // Most stand for an icon, so the picture is made only for those that show one.
+    Loader {
+        active: root.picture !== ""
+        onLoaded: {
+            const drawing = item as Picture;
+            drawing.name = Qt.binding(() => root.picture);
+            drawing.size = Qt.binding(() => root.size);
+        }
 
-        size: root.size
+        sourceComponent: Picture {
+        }
     }
 }
