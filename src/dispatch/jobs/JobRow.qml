@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Dunvarel.Core
@@ -163,22 +164,24 @@ Card {
             Layout.preferredHeight: 96
             visible: root.loadable || root.availableIn !== ""
 
-            GameButton {
-                id: load
+            // Made only where the job can be loaded: a preview never loads, and a board has jobs that do not fit.
+            Repeater {
+                model: root.loadable && root.entry.fits ? 1 : 0
 
-                // The tutorial passes over such a job.
-                readonly property bool needsLicence: root.entry.fragile || root.entry.danger
+                GameButton {
+                    // The tutorial passes over such a job.
+                    readonly property bool needsLicence: root.entry.fragile || root.entry.danger
 
-                objectName: "loadButton"
-                anchors.fill: parent
-                visible: root.loadable && root.entry.fits
-                icon: "upload"
-                text: Labels.load + "\n" + Labels.send
-                onClicked: root.loadClicked()
+                    objectName: "loadButton"
+                    anchors.fill: parent
+                    icon: "upload"
+                    text: Labels.load + "\n" + Labels.send
+                    onClicked: root.loadClicked()
+                }
             }
             Well {
                 anchors.fill: parent
-                visible: !load.visible
+                visible: !root.loadable || !root.entry.fits
                 padding: Theme.tight
 
                 Strong {

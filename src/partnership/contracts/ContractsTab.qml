@@ -27,17 +27,19 @@ ColumnLayout {
             visible: !root.showsLog
             text: Labels.contracts
         }
-        Choice {
-            id: filter
+        // Made when the log is shown, as most visits look only at the contracts.
+        Repeater {
+            model: root.showsLog ? 1 : 0
 
-            Layout.fillWidth: true
-            Layout.preferredHeight: 60
-            visible: root.showsLog
-            options: [Labels.all, Labels.loads, Labels.unloads, Labels.discounts, Labels.contracts, Labels.settings]
-            icons: root.logIcons
-            names: root.logTypes.map(type => "logs_" + type)
-            current: root.logTypes.indexOf(tab.logType)
-            onPicked: index => tab.getPartnershipLogs(root.logTypes[index])
+            Choice {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 60
+                options: [Labels.all, Labels.loads, Labels.unloads, Labels.discounts, Labels.contracts, Labels.settings]
+                icons: root.logIcons
+                names: root.logTypes.map(type => "logs_" + type)
+                current: root.logTypes.indexOf(tab.logType)
+                onPicked: index => tab.getPartnershipLogs(root.logTypes[index])
+            }
         }
         GameButton {
             objectName: root.showsLog ? "contractsButton" : "logsButton"
@@ -83,7 +85,7 @@ ColumnLayout {
                 spacing: Theme.margin
 
                 IconTile {
-                    icon: root.logIcons[filter.current] ?? ""
+                    icon: root.logIcons[root.logTypes.indexOf(tab.logType)] ?? ""
                     color: Theme.slate
                     size: 52
                 }
