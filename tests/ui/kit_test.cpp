@@ -88,6 +88,22 @@ TEST_F(Kit, TouchAreaReachesBeyondASmallButtonButNotOverItsNeighbour)
     EXPECT_EQ(log(), "aabb");
 }
 
+TEST_F(Kit, AMapMarkerDrawnOverAnotherTakesTheTapThere)
+{
+    // Two discs on one spot: the chosen one is drawn over the other, so a tap on it is its own, whichever came first.
+    ASSERT_NO_FATAL_FAILURE(show(R"(MapView { objectName: "map"; width: 800; height: 600; selected: 1
+        markers: [{position: Qt.point(0, 0), label: "Near", scale: 1, id: 1},
+                  {position: Qt.point(0, 0), label: "Far", scale: 1, id: 2}]
+        onMarkerClicked: id => log += id })"));
+
+    const QPoint centre = place("map").center().toPoint();
+    tapAt(centre);
+    run("children[0].selected = 2");
+    tapAt(centre);
+
+    EXPECT_EQ(log(), "12");
+}
+
 TEST_F(Kit, MutedButtonsClickButBusyAndDisabledOnesDoNot)
 {
     ASSERT_NO_FATAL_FAILURE(show(R"(Row {

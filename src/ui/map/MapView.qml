@@ -117,8 +117,11 @@ Item {
                 required property string label
                 required property real size
                 required property int markerId
+                required property string pinIcon
 
                 objectName: "marker" + markerId
+                // Stacked as their discs are drawn, so that where two overlap the one on top takes the tap.
+                z: markerId === pins.selected || pinIcon !== "" ? 2 : hovered ? 1 : 0
                 x: Math.round(pixel.x - size / 2)
                 y: Math.round(pixel.y - size / 2)
                 width: size

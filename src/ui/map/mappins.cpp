@@ -43,7 +43,7 @@ public:
 /// The markers that can be tapped and lie in or near the view, as rows that come and go as the map moves.
 class MapTargets : public QAbstractListModel {
 public:
-    enum Role { PixelRole = Qt::UserRole, LabelRole, SizeRole, IdRole };
+    enum Role { PixelRole = Qt::UserRole, LabelRole, SizeRole, IconRole, IdRole };
 
     explicit MapTargets(MapPins* pins) : QAbstractListModel(pins), pins_(pins) {}
 
@@ -97,6 +97,8 @@ public:
             return pin.label;
         case SizeRole:
             return pin.size;
+        case IconRole:
+            return pin.icon;
         case IdRole:
             return pin.id;
         default:
@@ -106,7 +108,11 @@ public:
 
     QHash<int, QByteArray> roleNames() const override
     {
-        return {{PixelRole, "pixel"}, {LabelRole, "label"}, {SizeRole, "size"}, {IdRole, "markerId"}};
+        return {{PixelRole, "pixel"},
+                {LabelRole, "label"},
+                {SizeRole, "size"},
+                {IconRole, "pinIcon"},
+                {IdRole, "markerId"}};
     }
 
 private:
