@@ -104,6 +104,22 @@ TEST_F(Kit, AMapMarkerDrawnOverAnotherTakesTheTapThere)
     EXPECT_EQ(log(), "12");
 }
 
+TEST_F(Kit, AMapKeepsTheFocusedMarkerWhenTheSameMarkersAreSetAgain)
+{
+    // A screen sets its markers again on every redraw, as after a tap on one of them.
+    ASSERT_NO_FATAL_FAILURE(show(R"(MapView { id: map; width: 800; height: 600
+        property var cities: [{position: Qt.point(0, 0), label: "Near", scale: 1, id: 1}]
+        markers: cities.slice()
+        onMarkerClicked: id => { log += id; cities = cities.slice(); } })"));
+
+    press(Qt::Key_Tab);
+    ASSERT_EQ(run("map.Window.activeFocusItem.objectName"), "marker1");
+    press(Qt::Key_Space);
+    press(Qt::Key_Space);
+
+    EXPECT_EQ(log(), "11");
+}
+
 TEST_F(Kit, MutedButtonsClickButBusyAndDisabledOnesDoNot)
 {
     ASSERT_NO_FATAL_FAILURE(show(R"(Row {

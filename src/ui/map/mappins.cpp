@@ -147,6 +147,9 @@ void MapPins::componentComplete()
 
 void MapPins::setMarkers(const QVariantList& markers)
 {
+    // A screen sets them again on every redraw: placing them afresh would drop the focus and the pointer's marker.
+    if (markers == markers_)
+        return;
     markers_ = markers;
     if (isComponentComplete()) {
         read();
