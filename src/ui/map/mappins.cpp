@@ -131,8 +131,6 @@ MapPins::MapPins(QQuickItem* parent) : QQuickItem(parent), targets_(new MapTarge
     });
 }
 
-MapPins::~MapPins() = default;
-
 QAbstractListModel* MapPins::targets() const
 {
     return targets_;

@@ -42,7 +42,6 @@ class MapPins : public QQuickItem {
 
 public:
     explicit MapPins(QQuickItem* parent = nullptr);
-    ~MapPins() override;
 
     QVariantList markers() const { return markers_; }
     void setMarkers(const QVariantList& markers);
@@ -117,5 +116,5 @@ private:
     QColor ink_, plate_, prominent_, tappable_, plain_;
     QList<Pin> pins_;
     /// By index into pins_.
-    mutable QHash<qsizetype, Face> faces_;
+    QHash<qsizetype, Face> faces_;
 };
