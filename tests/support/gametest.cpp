@@ -267,9 +267,13 @@ QStringList GameTest::controls()
             if (!child->isEnabled() || child->width() <= 0 || child->height() <= 0 || child->opacity() <= 0 ||
                 !(typed || child->activeFocusOnTab()) || child->property("interactive") == false)
                 return;
-            // A view scrolls its rows into sight, but what lies beyond another edge cannot be tapped.
+            // A view scrolls its rows into sight, but what lies beyond another edge cannot be tapped. A pixel on the
+            // far edge already lies outside, as a tap there would.
+            const auto inside = [](QSizeF area, QPointF point) {
+                return point.x() >= 0 && point.y() >= 0 && point.x() < area.width() && point.y() < area.height();
+            };
             const QPointF middle = child->mapToScene(QRectF({}, child->size()).center());
-            if (!QRectF({}, window()->size()).contains(middle))
+            if (!inside(window()->size(), middle))
                 return;
             Control control{child, nullptr, layer};
             for (auto* above = child; above != layer; above = above->parentItem()) {
@@ -277,8 +281,7 @@ QStringList GameTest::controls()
                     control.panel = above;
                 const auto* view = above->parentItem();
                 if (above->clip() && !above->inherits("QQuickFlickable") &&
-                    !(view && view->inherits("QQuickFlickable")) &&
-                    !QRectF({}, above->size()).contains(above->mapFromScene(middle)))
+                    !(view && view->inherits("QQuickFlickable")) && !inside(above->size(), above->mapFromScene(middle)))
                     return;
             }
             found.append(control);
