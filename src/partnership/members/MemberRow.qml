@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Dunvarel.Core
@@ -81,45 +82,27 @@ CardButton {
         }
         // A request has both of these and an invitation the second; a member, the most rows by far, has neither, so
         // they are made only where they show.
-        Loader {
-            id: accept
+        Repeater {
+            model: root.tab.view === PartnershipMembers.Requests && root.tab.manages ? 1 : 0
 
-            Layout.preferredWidth: 320
-            active: root.tab.view === PartnershipMembers.Requests && root.tab.manages
-            visible: active
-
-            sourceComponent: GameButton {
+            GameButton {
                 objectName: "acceptButton"
+                Layout.preferredWidth: 320
                 kind: "success"
                 icon: "check"
                 text: Labels.accept_friend
-            }
-            Connections {
-                function onClicked() {
-                    root.tab.acceptRequest(root.entry.user_id);
-                }
-
-                target: accept.item as GameButton
+                onClicked: root.tab.acceptRequest(root.entry.user_id)
             }
         }
-        Loader {
-            id: remove
+        Repeater {
+            model: !root.joined && root.tab.manages ? 1 : 0
 
-            active: !root.joined && root.tab.manages
-            visible: active
-
-            sourceComponent: IconButton {
+            IconButton {
                 objectName: "deleteButton"
                 kind: "danger"
                 icon: "delete"
                 text: Labels.cancel
-            }
-            Connections {
-                function onClicked() {
-                    root.tab.deleteEntry(root.entry.user_id);
-                }
-
-                target: remove.item as IconButton
+                onClicked: root.tab.deleteEntry(root.entry.user_id)
             }
         }
     }
