@@ -5,6 +5,8 @@ import QtQuick
 QtObject {
     // Device pixels per unit, so that pictures are drawn sharp.
     property real pixelScale: 1
+    // Window pixels per unit, for pictures drawn at the size they are shown.
+    property real pictureScale: 1
     // When false, transitions take no time and endless motions stand still.
     property bool animated: true
 

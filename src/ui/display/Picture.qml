@@ -20,9 +20,9 @@ Item {
     Image {
         id: image
 
-        // Qt applies the device pixel ratio to a provider's request by itself.
-        readonly property real density: root.detail * Theme.pixelScale / Screen.devicePixelRatio
-        readonly property var pixels: Qt.size(Math.max(2, Math.ceil(root.width * density)), Math.max(2, Math.ceil(root.height * density)))
+        // Qt applies the device pixel ratio to a provider's request by itself. One value for both sides, so that a box
+        // that changes both asks for one picture rather than two.
+        readonly property var pixels: Qt.size(Math.max(2, Math.ceil(root.width * (root.detail * Theme.pictureScale))), Math.max(2, Math.ceil(root.height * (root.detail * Theme.pictureScale))))
 
         anchors.fill: parent
         // Drawn on the picture thread, so that a screen shows at once and its pictures follow.
@@ -32,11 +32,11 @@ Item {
         source: {
             if (root.name === "" || root.width <= 0 || root.height <= 0)
                 return "";
-            const options = root.crop ? ["crop=1"] : [];
-            if (root.radius > 0)
-                options.push("radius=" + (root.radius / root.width).toFixed(4));
-            const joint = options.length === 0 ? "" : root.name.includes("?") ? "&" : "?";
-            return "image://art/" + root.name + joint + options.join("&");
+            if (!root.crop && root.radius <= 0)
+                return "image://art/" + root.name;
+            const crop = root.crop ? "crop=1" : "";
+            const corner = root.radius > 0 ? "radius=" + (root.radius / root.width).toFixed(4) : "";
+            return "image://art/" + root.name + (root.name.includes("?") ? "&" : "?") + crop + (crop !== "" && corner !== "" ? "&" : "") + corner;
         }
     }
 }

@@ -15,4 +15,9 @@ Item {
         property: "pixelScale"
         value: root.scale * root.Screen.devicePixelRatio
     }
+    Binding {
+        target: Theme
+        property: "pictureScale"
+        value: root.scale
+    }
 }
