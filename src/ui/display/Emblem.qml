@@ -14,16 +14,16 @@ Icon {
     visible: present
     name: picture === "" ? icon : ""
 
-    // Most stand for an icon, so the picture is made only for those that show one.
+    // Most stand for an icon, so the picture is made only for those that show one. In Qt 6.4 a Loader cannot make a
+    // bound component, so the picture reaches the emblem through the document's ids.
     Loader {
         active: root.picture !== ""
-        onLoaded: {
-            const drawing = item as Picture;
-            drawing.name = Qt.binding(() => root.picture);
-            drawing.size = Qt.binding(() => root.size);
-        }
 
         sourceComponent: Picture {
+            // qmllint disable unqualified
+            name: root.picture
+            size: root.size
+            // qmllint enable unqualified
         }
     }
 }
