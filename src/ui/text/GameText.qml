@@ -20,8 +20,9 @@ Text {
     font.capitalization: upper ? Font.AllUppercase : Font.MixedCase
     font.hintingPreference: Font.PreferNoHinting
     wrapMode: shrink ? Text.NoWrap : fit ? Text.WordWrap : Text.Wrap
-    // Fitting lays the text out again at one size after another, so a hidden text keeps its size until it shows.
-    fontSizeMode: !visible ? Text.FixedSize : shrink ? Text.HorizontalFit : fit ? Text.Fit : Text.FixedSize
+    // Fitting lays the text out again at one size after another, so a text waits to be shown in a box of its own
+    // first: laid out in none, it would shrink to the smallest size, and grow back once a layout had given it one.
+    fontSizeMode: !visible || width <= 0 || height <= 0 ? Text.FixedSize : shrink ? Text.HorizontalFit : fit ? Text.Fit : Text.FixedSize
     minimumPixelSize: 10
     // Reached only by text that does not fit at the smallest size: better than covering a neighbour.
     elide: shrink || fit ? Text.ElideRight : Text.ElideNone
