@@ -10,16 +10,23 @@ Item {
     property int current: 1
     readonly property int selectedIndex: Math.max(0, Array.from(tabs).findIndex(tab => tab.number === current))
     readonly property real room: width - row.spacing * (tabs.length - 1)
-    readonly property var fullWidths: Array.from(tabs).map(tab => measure(tab.text) + 42 + (tab.icon ? 36 : 0))
+    // Each text as measured at full size, once for each set of tabs rather than on every change of width.
+    readonly property var textWidths: Array.from(tabs).map(tab => measure(tab.text))
+    readonly property var fullWidths: Array.from(tabs).map((tab, i) => textWidths[i] + 42 + (tab.icon ? 36 : 0))
     // Crowded tabs drop their icons and use smaller type, on two lines if need be.
     readonly property bool crowded: sum(fullWidths) > room
     readonly property var widths: {
-        if (!crowded)
+        // A window being laid out passes through sizes that leave no room at all.
+        if (room <= 0)
+            return fullWidths.map(() => 0);
+        // Judged here as well, so that a change of room takes one pass rather than two.
+        if (sum(fullWidths) <= room)
             return fullWidths;
-        const smaller = text => measure(text) * Theme.captionSize / Theme.bodySize + 22;
-        const oneLine = Array.from(tabs).map(tab => smaller(tab.text));
+        const scale = Theme.captionSize / Theme.bodySize;
+        const oneLine = textWidths.map(width => width * scale + 22);
         if (sum(oneLine) <= room)
             return oneLine.map(width => width + Math.min(40, (room - sum(oneLine)) / tabs.length));
+        const smaller = text => measure(text) * scale + 22;
         const twoLines = Array.from(tabs).map(tab => {
                 const words = tab.text.split(" ");
                 return Math.min(...words.map((word, i) => Math.max(smaller(words.slice(0, i).join(" ")), smaller(words.slice(i).join(" ")))));
@@ -117,10 +124,15 @@ Item {
                     radius: 2.5
                     color: Theme.amber
                 }
-                Badge {
-                    x: tab.width - width + 4
-                    y: -12
-                    text: tab.entry.badge ?? ""
+                // Made only for a tab that has something to count.
+                Repeater {
+                    model: ["", "0"].includes(tab.entry.badge ?? "") ? 0 : 1
+
+                    Badge {
+                        x: tab.width - width + 4
+                        y: -12
+                        text: tab.entry.badge
+                    }
                 }
             }
         }
