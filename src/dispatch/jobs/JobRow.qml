@@ -179,19 +179,23 @@ Card {
                     onClicked: root.loadClicked()
                 }
             }
-            Well {
-                anchors.fill: parent
-                visible: !root.loadable || !root.entry.fits
-                padding: Theme.tight
+            // And its place taken by a note where it cannot.
+            Repeater {
+                model: root.loadable && root.entry.fits ? 0 : 1
 
-                Strong {
-                    objectName: root.loadable ? "cannotLoad" : "demoButton"
+                Well {
                     anchors.fill: parent
-                    text: !root.loadable ? Labels.available_in + "\n" + root.availableIn : root.entry.needsTrailer ? Labels.trailer_needed : Labels.wrong_trailer
-                    color: Theme.muted
-                    upper: root.loadable
-                    fit: true
-                    centered: true
+                    padding: Theme.tight
+
+                    Strong {
+                        objectName: root.loadable ? "cannotLoad" : "demoButton"
+                        anchors.fill: parent
+                        text: !root.loadable ? Labels.available_in + "\n" + root.availableIn : root.entry.needsTrailer ? Labels.trailer_needed : Labels.wrong_trailer
+                        color: Theme.muted
+                        upper: root.loadable
+                        fit: true
+                        centered: true
+                    }
                 }
             }
         }
