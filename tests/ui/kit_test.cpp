@@ -1,3 +1,5 @@
+#include "ui/pictures/artprovider.h"
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExpression>
@@ -14,6 +16,7 @@ protected:
     void show(const QByteArray& pieces)
     {
         m_engine.addImportPath("qrc:/qt/qml");
+        m_engine.addImageProvider("art", new ArtProvider);
         QObject::connect(&m_engine, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
             ADD_FAILURE() << warnings.first().toString().toStdString();
         });
