@@ -1,3 +1,5 @@
+#include "ui/pictures/artprovider.h"
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExpression>
@@ -14,6 +16,7 @@ protected:
     void show(const QByteArray& pieces)
     {
         m_engine.addImportPath("qrc:/qt/qml");
+        m_engine.addImageProvider("art", new ArtProvider);
         QObject::connect(&m_engine, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
             ADD_FAILURE() << warnings.first().toString().toStdString();
         });
@@ -203,6 +206,37 @@ TEST_F(Kit, EndlessMotionsTurnAndWrapAtTheirLimits)
     };
     for (const auto& [code, expected] : steps)
         EXPECT_DOUBLE_EQ(run(code).toDouble(), expected) << code;
+}
+
+TEST_F(Kit, AFittedTextEndsAtTheSizeOfOneMadeInItsBoxHoweverItGotThere)
+{
+    // Each path ends in the box of its twin, which was given that box from the start and is too small for the text.
+    ASSERT_NO_FATAL_FAILURE(show(R"(
+        Strong { id: fitted; fit: true; width: 150; height: 70; text: "Laufende Auktionen der Partnerschaft" }
+        Strong { id: late; fit: true; text: fitted.text }
+        Strong { id: hidden; fit: true; visible: false; width: 150; height: 70; text: fitted.text }
+        function sizeOf(text) { return text.fontInfo.pixelSize; })"));
+
+    const std::pair<const char*, const char*> paths[] = {
+        {"late.width = 150; late.height = 0; late.height = 70", "late"},
+        {"hidden.visible = true", "hidden"},
+    };
+    ASSERT_LT(run("sizeOf(fitted)").toInt(), run("fitted.size").toInt());
+    for (const auto& [path, text] : paths) {
+        run(path);
+        place("");
+        EXPECT_EQ(run(QString("sizeOf(%1)").arg(text)).toInt(), run("sizeOf(fitted)").toInt()) << path;
+    }
+}
+
+TEST_F(Kit, AnEmblemsPictureFollowsItsNameAndSize)
+{
+    ASSERT_NO_FATAL_FAILURE(show(R"(Emblem { id: emblem; picture: "icons/coin"; size: 40 }
+        function drawing() { return emblem.children[emblem.children.length - 1].item; })"));
+
+    EXPECT_EQ(run("drawing().name + ' ' + drawing().width").toString(), "icons/coin 40");
+    EXPECT_EQ(run("emblem.picture = 'icons/gem'; emblem.size = 64; drawing().name + ' ' + drawing().width").toString(),
+              "icons/gem 64");
 }
 
 } // namespace

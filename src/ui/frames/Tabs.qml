@@ -22,11 +22,11 @@ Item {
         // Judged here as well, so that a change of room takes one pass rather than two.
         if (sum(fullWidths) <= room)
             return fullWidths;
-        const scale = Theme.captionSize / Theme.bodySize;
-        const oneLine = textWidths.map(width => width * scale + 22);
+        // Multiplied before it is divided, so that a width that comes out whole stays whole.
+        const oneLine = textWidths.map(width => width * Theme.captionSize / Theme.bodySize + 22);
         if (sum(oneLine) <= room)
             return oneLine.map(width => width + Math.min(40, (room - sum(oneLine)) / tabs.length));
-        const smaller = text => measure(text) * scale + 22;
+        const smaller = text => measure(text) * Theme.captionSize / Theme.bodySize + 22;
         const twoLines = Array.from(tabs).map(tab => {
                 const words = tab.text.split(" ");
                 return Math.min(...words.map((word, i) => Math.max(smaller(words.slice(0, i).join(" ")), smaller(words.slice(i).join(" ")))));
@@ -126,12 +126,12 @@ Item {
                 }
                 // Made only for a tab that has something to count.
                 Repeater {
-                    model: ["", "0"].includes(tab.entry.badge ?? "") ? 0 : 1
+                    model: ["", "0"].includes(String(tab.entry.badge ?? "")) ? 0 : 1
 
                     Badge {
                         x: tab.width - width + 4
                         y: -12
-                        text: tab.entry.badge
+                        text: tab.entry.badge ?? ""
                     }
                 }
             }

@@ -68,9 +68,10 @@ Item {
             id: heading
 
             x: root.picture !== "" ? 140 : root.icon !== "" ? 94 : Theme.wide
-            // Up to the extras, as a sum of what the window is given, so that the tabs are measured once it is known
-            // rather than at each step of the frame's own bindings.
-            width: frame.width - x - (root.closable ? frame.width - closeButton.x : 0) - extraRow.width - 2 * Theme.gap
+            // Up to the extras, from what places them rather than from their place, so that the tabs are measured once
+            // it is known rather than at each step of the frame's own bindings. In the order that places them, so that
+            // the sum comes out to the same fraction.
+            width: (root.closable ? closeButton.x : frame.width) - extraRow.width - Theme.gap - x - Theme.gap
             height: sheet.y
             visible: root.tabs.length === 0
             color: Theme.white

@@ -18,6 +18,7 @@ Item {
     Binding {
         target: Theme
         property: "pictureScale"
-        value: root.scale
+        // Through the device scale, so that a picture asks for the very size it would from its own screen.
+        value: Theme.pixelScale / root.Screen.devicePixelRatio
     }
 }
