@@ -22,7 +22,8 @@ Item {
 
         // Qt applies the device pixel ratio to a provider's request by itself. One value for both sides, so that a box
         // that changes both asks for one picture rather than two.
-        readonly property var pixels: Qt.size(Math.max(2, Math.ceil(root.width * (root.detail * Theme.pictureScale))), Math.max(2, Math.ceil(root.height * (root.detail * Theme.pictureScale))))
+        readonly property real density: root.detail * Theme.pictureScale
+        readonly property var pixels: Qt.size(Math.max(2, Math.ceil(root.width * density)), Math.max(2, Math.ceil(root.height * density)))
 
         anchors.fill: parent
         // Drawn on the picture thread, so that a screen shows at once and its pictures follow.

@@ -68,9 +68,8 @@ Item {
             id: heading
 
             x: root.picture !== "" ? 140 : root.icon !== "" ? 94 : Theme.wide
-            // Up to the extras, from what places them rather than from their place, so that the tabs are measured once
-            // it is known rather than at each step of the frame's own bindings. In the order that places them, so that
-            // the sum comes out to the same fraction.
+            // Up to the extras, from what places them rather than from their place, so that the tabs are measured
+            // once rather than at each step of the frame's own bindings.
             width: (root.closable ? closeButton.x : frame.width) - extraRow.width - Theme.gap - x - Theme.gap
             height: sheet.y
             visible: root.tabs.length === 0
