@@ -15,6 +15,7 @@
 #include "platform/log.h"
 #include "tests/support/gametest.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -382,7 +383,9 @@ private:
     {
         const QDeadlineTimer patience(60s);
         for (int quiet = 0; quiet < rounds; ++quiet) {
-            QCoreApplication::processEvents();
+            // A reply reaches the screen a few passes after it arrives, each pass queueing the next step.
+            if (QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents))
+                quiet = -1;
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             if (network.busy() || !QThreadPool::globalInstance()->waitForDone(0)) {
                 ASSERT_FALSE(patience.hasExpired()) << "a request never ended";
