@@ -21,76 +21,82 @@ Item {
     PartnershipStatus {
         id: model
     }
-    MembershipCard {
+    Loader {
         anchors.fill: parent
-        visible: root.state === "beside"
-        status: model
-    }
-    RowLayout {
-        objectName: "tabOpenNew"
-        anchors.fill: parent
-        visible: root.state === "alone"
-        spacing: Theme.margin
+        active: root.state === "beside"
 
-        Card {
-            Layout.fillHeight: true
-            Layout.preferredWidth: Math.round(root.width * 0.48)
-            padding: 6
-
-            ColumnLayout {
-                anchors.fill: parent
-                spacing: 0
-
-                EmblemScene {
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    picture: "base/partnership"
-                    share: 1.3
-                }
-                ColumnLayout {
-                    Layout.fillHeight: false
-                    Layout.margins: Theme.margin
-                    spacing: Theme.gap
-
-                    Field {
-                        id: partName
-
-                        objectName: "partName"
-                        icon: "groups"
-                        placeholder: Labels.part_name
-                        maximumLength: 30
-                    }
-                    Amount {
-                        objectName: "no_part_price"
-                        Layout.alignment: Qt.AlignHCenter
-                        kind: "coin"
-                        size: Theme.figureSize
-                        weight: Font.ExtraBold
-                        text: Labels.price + ": 100.000 " + Labels.currency
-                    }
-                    GameButton {
-                        objectName: "createNewPart"
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 88
-                        icon: "flag"
-                        text: Labels.open_new_part
-                        onClicked: model.createNewPart(partName.text)
-                    }
-                }
-            }
+        sourceComponent: MembershipCard {
+            status: model
         }
-        ColumnLayout {
-            spacing: Theme.gap
+    }
+    Loader {
+        anchors.fill: parent
+        active: root.state === "alone"
 
-            EntryList {
-                objectName: "invitations"
-                status: model
-                request: false
+        sourceComponent: RowLayout {
+            objectName: "tabOpenNew"
+            spacing: Theme.margin
+
+            Card {
+                Layout.fillHeight: true
+                Layout.preferredWidth: Math.round(root.width * 0.48)
+                padding: 6
+
+                ColumnLayout {
+                    anchors.fill: parent
+                    spacing: 0
+
+                    EmblemScene {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        picture: "base/partnership"
+                        share: 1.3
+                    }
+                    ColumnLayout {
+                        Layout.fillHeight: false
+                        Layout.margins: Theme.margin
+                        spacing: Theme.gap
+
+                        Field {
+                            id: partName
+
+                            objectName: "partName"
+                            icon: "groups"
+                            placeholder: Labels.part_name
+                            maximumLength: 30
+                        }
+                        Amount {
+                            objectName: "no_part_price"
+                            Layout.alignment: Qt.AlignHCenter
+                            kind: "coin"
+                            size: Theme.figureSize
+                            weight: Font.ExtraBold
+                            text: Labels.price + ": 100.000 " + Labels.currency
+                        }
+                        GameButton {
+                            objectName: "createNewPart"
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 88
+                            icon: "flag"
+                            text: Labels.open_new_part
+                            onClicked: model.createNewPart(partName.text)
+                        }
+                    }
+                }
             }
-            EntryList {
-                objectName: "requests"
-                status: model
-                request: true
+            ColumnLayout {
+                spacing: Theme.gap
+
+                EntryList {
+                    objectName: "invitations"
+                    status: model
+                    request: false
+                }
+                EntryList {
+                    objectName: "requests"
+                    status: model
+                    request: true
+                }
             }
         }
     }
