@@ -60,9 +60,12 @@ Item {
         title: Labels.no_warehouse_storage_title
         text: Labels.no_warehouse_storage_info
     }
-    DeliveryPage {
-        anchors.fill: parent
-        visible: warehouse.delivering
-        storage: warehouse
+    Repeater {
+        model: warehouse.delivering ? 1 : 0
+
+        DeliveryPage {
+            anchors.fill: parent
+            storage: warehouse
+        }
     }
 }

@@ -70,9 +70,12 @@ Item {
             }
         }
     }
-    SupplyPage {
-        anchors.fill: parent
-        visible: warehouse.step === WarehouseSupplier.SupplyDetails
-        supplier: warehouse
+    Repeater {
+        model: warehouse.step === WarehouseSupplier.SupplyDetails ? 1 : 0
+
+        SupplyPage {
+            anchors.fill: parent
+            supplier: warehouse
+        }
     }
 }

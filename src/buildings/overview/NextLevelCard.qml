@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Dunvarel.Core
@@ -35,18 +36,21 @@ Card {
                 color: Theme.red
             }
         }
-        BusyCard {
-            objectName: "upgradeWaiting"
-            Layout.fillHeight: true
-            visible: root.next.upgradeWaiting
-            color: Theme.paper
-            lip: 0
-            icon: "construction"
-            title: Labels.working_time
-            countdown: root.next.waitingTimeText
-            skipText: root.next.canSkip ? Labels.finish_now : ""
-            skipName: "finish_now"
-            onSkipClicked: root.overview.skipTimeAsk()
+        Repeater {
+            model: root.next.upgradeWaiting ? 1 : 0
+
+            BusyCard {
+                objectName: "upgradeWaiting"
+                Layout.fillHeight: true
+                color: Theme.paper
+                lip: 0
+                icon: "construction"
+                title: Labels.working_time
+                countdown: root.next.waitingTimeText
+                skipText: root.next.canSkip ? Labels.finish_now : ""
+                skipName: "finish_now"
+                onSkipClicked: root.overview.skipTimeAsk()
+            }
         }
         ColumnLayout {
             objectName: "nextLevelDetails"

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Dunvarel.Ui
@@ -18,11 +19,14 @@ RowLayout {
     BuildingOverview {
         id: overview
     }
-    BuildingPortrait {
-        Layout.fillHeight: true
-        Layout.preferredWidth: Math.round(root.width * 0.36)
-        visible: !asideLoader.visible
-        look: overview.look
+    Repeater {
+        model: asideLoader.visible ? 0 : 1
+
+        BuildingPortrait {
+            Layout.fillHeight: true
+            Layout.preferredWidth: Math.round(root.width * 0.36)
+            look: overview.look
+        }
     }
     Loader {
         id: asideLoader

@@ -30,10 +30,13 @@ Card {
             text: Labels.details
             upper: true
         }
-        LevelSteps {
-            Layout.margins: Theme.tight
-            visible: root.showsLevels
-            look: root.overview.look
+        Repeater {
+            model: root.showsLevels ? 1 : 0
+
+            LevelSteps {
+                Layout.margins: Theme.tight
+                look: root.overview.look
+            }
         }
         GridLayout {
             id: grid

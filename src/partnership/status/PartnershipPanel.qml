@@ -30,35 +30,47 @@ Panel {
                 visible: profile.acting
                 size: 64
             },
-            GameButton {
-                objectName: "requestInvitationButton"
-                visible: root.offer === PartnershipProfile.AskToJoin
-                icon: "group_add"
-                text: Labels.ask_part_request
-                onClicked: profile.requestInvitation()
+            Repeater {
+                model: root.offer === PartnershipProfile.AskToJoin ? 1 : 0
+
+                GameButton {
+                    objectName: "requestInvitationButton"
+                    icon: "group_add"
+                    text: Labels.ask_part_request
+                    onClicked: profile.requestInvitation()
+                }
             },
-            GameButton {
-                objectName: "cancelRequestButton"
-                visible: root.offer === PartnershipProfile.CancelRequest
-                kind: "slate"
-                icon: "undo"
-                text: Labels.cancel_part_request
-                onClicked: profile.cancelRequestInvitation()
+            Repeater {
+                model: root.offer === PartnershipProfile.CancelRequest ? 1 : 0
+
+                GameButton {
+                    objectName: "cancelRequestButton"
+                    kind: "slate"
+                    icon: "undo"
+                    text: Labels.cancel_part_request
+                    onClicked: profile.cancelRequestInvitation()
+                }
             },
-            GameButton {
-                objectName: "acceptInvitation"
-                visible: profile.offer === PartnershipProfile.AnswerInvitation
-                icon: "check"
-                text: Labels.accept_part_invitation
-                onClicked: profile.acceptInvitation()
+            Repeater {
+                model: profile.offer === PartnershipProfile.AnswerInvitation ? 1 : 0
+
+                GameButton {
+                    objectName: "acceptInvitation"
+                    icon: "check"
+                    text: Labels.accept_part_invitation
+                    onClicked: profile.acceptInvitation()
+                }
             },
-            GameButton {
-                objectName: "rejectInvitation"
-                visible: profile.offer === PartnershipProfile.AnswerInvitation
-                kind: "slate"
-                icon: "block"
-                text: Labels.cancel_part_invitation
-                onClicked: profile.rejectInvitation()
+            Repeater {
+                model: profile.offer === PartnershipProfile.AnswerInvitation ? 1 : 0
+
+                GameButton {
+                    objectName: "rejectInvitation"
+                    kind: "slate"
+                    icon: "block"
+                    text: Labels.cancel_part_invitation
+                    onClicked: profile.rejectInvitation()
+                }
             }
         ]
 

@@ -150,31 +150,34 @@ Item {
             }
         }
     }
-    Card {
-        objectName: "deleteScreen"
-        anchors.fill: parent
-        visible: settings.deleteScreen
+    Repeater {
+        model: settings.deleteScreen ? 1 : 0
 
-        EmptyNotice {
+        Card {
+            objectName: "deleteScreen"
             anchors.fill: parent
-            picture: "prompts/reset"
-            title: Labels.delete_part_button
-            text: Labels.delete_part_warning
 
-            GameButton {
-                objectName: "back"
-                kind: "secondary"
-                icon: "arrow_back"
-                text: Labels.back
-                onClicked: settings.deleteScreen = false
-            }
-            GameButton {
-                objectName: "askDeletePart"
-                kind: "danger"
-                icon: "delete_forever"
-                text: Labels.i_want_to_delete_part
-                busy: settings.saving
-                onClicked: settings.askDeletePart()
+            EmptyNotice {
+                anchors.fill: parent
+                picture: "prompts/reset"
+                title: Labels.delete_part_button
+                text: Labels.delete_part_warning
+
+                GameButton {
+                    objectName: "back"
+                    kind: "secondary"
+                    icon: "arrow_back"
+                    text: Labels.back
+                    onClicked: settings.deleteScreen = false
+                }
+                GameButton {
+                    objectName: "askDeletePart"
+                    kind: "danger"
+                    icon: "delete_forever"
+                    text: Labels.i_want_to_delete_part
+                    busy: settings.saving
+                    onClicked: settings.askDeletePart()
+                }
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Dunvarel.Core
@@ -8,7 +9,7 @@ import Dunvarel.Partnership
 Item {
     id: root
 
-    state: !model.built ? "" : model.own.part_id !== 0 ? "beside" : "alone"
+    state: !screen.built ? "" : screen.own.part_id !== 0 ? "beside" : "alone"
     states: [
         State {
             name: "beside"
@@ -19,22 +20,22 @@ Item {
     ]
 
     PartnershipStatus {
-        id: model
+        id: screen
     }
-    Loader {
-        anchors.fill: parent
-        active: root.state === "beside"
+    Repeater {
+        model: root.state === "beside" ? 1 : 0
 
-        sourceComponent: MembershipCard {
-            status: model
+        MembershipCard {
+            anchors.fill: parent
+            status: screen
         }
     }
-    Loader {
-        anchors.fill: parent
-        active: root.state === "alone"
+    Repeater {
+        model: root.state === "alone" ? 1 : 0
 
-        sourceComponent: RowLayout {
+        RowLayout {
             objectName: "tabOpenNew"
+            anchors.fill: parent
             spacing: Theme.margin
 
             Card {
@@ -79,7 +80,7 @@ Item {
                             Layout.preferredHeight: 88
                             icon: "flag"
                             text: Labels.open_new_part
-                            onClicked: model.createNewPart(partName.text)
+                            onClicked: screen.createNewPart(partName.text)
                         }
                     }
                 }
@@ -89,12 +90,12 @@ Item {
 
                 EntryList {
                     objectName: "invitations"
-                    status: model
+                    status: screen
                     request: false
                 }
                 EntryList {
                     objectName: "requests"
-                    status: model
+                    status: screen
                     request: true
                 }
             }

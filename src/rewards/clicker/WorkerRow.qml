@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Dunvarel.Core
@@ -105,17 +106,20 @@ Card {
                 text: root.view.price
                 onClicked: root.worker.buy()
             }
-            GameButton {
-                objectName: "buyAuto"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                visible: root.view.dispatcher
-                muted: !root.view.autoAffordable
-                kind: "success"
-                upper: false
-                icon: "headset_mic"
-                text: root.view.autoPriceText
-                onClicked: root.worker.buyAuto()
+            Repeater {
+                model: root.view.dispatcher ? 1 : 0
+
+                GameButton {
+                    objectName: "buyAuto"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    muted: !root.view.autoAffordable
+                    kind: "success"
+                    upper: false
+                    icon: "headset_mic"
+                    text: root.view.autoPriceText
+                    onClicked: root.worker.buyAuto()
+                }
             }
         }
     }

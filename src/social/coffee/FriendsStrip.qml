@@ -55,28 +55,32 @@ Rectangle {
             }
         }
     }
-    Well {
-        x: Theme.tight
-        y: root.handleHeight
-        width: root.width - 2 * x
-        height: 268
-        visible: root.height > root.handleHeight
-        padding: Theme.tight
+    // Made only while the drawer is open, or on its way.
+    Repeater {
+        model: root.height > root.handleHeight ? 1 : 0
 
-        PickStrip {
-            id: strip
+        Well {
+            x: Theme.tight
+            y: root.handleHeight
+            width: root.width - 2 * x
+            height: 268
+            padding: Theme.tight
 
-            objectName: "friends"
-            anchors.fill: parent
-            model: root.table.friends
-            emptyPicture: "empty/drivers"
-            emptyTitle: Labels.you_have_no_friends
-            emptyText: Labels.invite_friends_by_profile
+            PickStrip {
+                id: strip
 
-            delegate: FriendTile {
-                width: 200
-                height: strip.tileHeight
-                table: root.table
+                objectName: "friends"
+                anchors.fill: parent
+                model: root.table.friends
+                emptyPicture: "empty/drivers"
+                emptyTitle: Labels.you_have_no_friends
+                emptyText: Labels.invite_friends_by_profile
+
+                delegate: FriendTile {
+                    width: 200
+                    height: strip.tileHeight
+                    table: root.table
+                }
             }
         }
     }

@@ -4,7 +4,7 @@ import Dunvarel.Core
 import Dunvarel.Ui
 import Dunvarel.Social
 
-// A moderator's form, over the profile.
+// A moderator's form, over the profile: made empty each time that it opens.
 Rectangle {
     id: root
 
@@ -12,11 +12,6 @@ Rectangle {
 
     objectName: "banPanel"
     color: Theme.dim
-    visible: profile.banning
-    onVisibleChanged: {
-        reason.text = "";
-        hours.text = "0";
-    }
 
     InputShield {
     }
@@ -49,6 +44,7 @@ Rectangle {
                 id: hours
 
                 objectName: "banHours"
+                text: "0"
                 icon: "schedule"
                 placeholder: Labels.hours
                 inputMethodHints: Qt.ImhDigitsOnly

@@ -22,24 +22,31 @@ Panel {
         closeText: Labels.more.close
         onCloseClicked: root.close()
 
+        // A moderator's buttons, made only for one.
         extras: [
-            GameButton {
-                objectName: "banChat"
-                implicitHeight: 66
-                visible: viewed.loaded && viewed.moderator
-                kind: "slate"
-                icon: "speaker_notes_off"
-                text: Labels.more.ban_chat
-                onClicked: viewed.banChat()
+            Repeater {
+                model: viewed.loaded && viewed.moderator ? 1 : 0
+
+                GameButton {
+                    objectName: "banChat"
+                    implicitHeight: 66
+                    kind: "slate"
+                    icon: "speaker_notes_off"
+                    text: Labels.more.ban_chat
+                    onClicked: viewed.banChat()
+                }
             },
-            GameButton {
-                objectName: "banAccount"
-                implicitHeight: 66
-                visible: viewed.loaded && viewed.moderator
-                kind: "slate"
-                icon: "gavel"
-                text: Labels.more.ban_account
-                onClicked: viewed.banAccount()
+            Repeater {
+                model: viewed.loaded && viewed.moderator ? 1 : 0
+
+                GameButton {
+                    objectName: "banAccount"
+                    implicitHeight: 66
+                    kind: "slate"
+                    icon: "gavel"
+                    text: Labels.more.ban_account
+                    onClicked: viewed.banAccount()
+                }
             }
         ]
 
@@ -113,8 +120,12 @@ Panel {
             }
         }
     }
-    BanDialog {
-        anchors.fill: parent
-        profile: viewed
+    Repeater {
+        model: viewed.banning ? 1 : 0
+
+        BanDialog {
+            anchors.fill: parent
+            profile: viewed
+        }
     }
 }
