@@ -383,9 +383,12 @@ private:
     {
         const QDeadlineTimer patience(60s);
         for (int quiet = 0; quiet < rounds; ++quiet) {
-            // A reply reaches the screen a few passes after it arrives, each pass queueing the next step.
-            if (QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents))
+            // A reply reaches the screen a few passes after it arrives, each pass queueing the next step. Something
+            // that runs on every pass, such as a timer of no interval, would keep the wait going for ever.
+            if (QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents)) {
+                ASSERT_FALSE(patience.hasExpired()) << "the events never stopped";
                 quiet = -1;
+            }
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             if (network.busy() || !QThreadPool::globalInstance()->waitForDone(0)) {
                 ASSERT_FALSE(patience.hasExpired()) << "a request never ended";

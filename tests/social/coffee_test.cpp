@@ -109,3 +109,24 @@ TEST_F(CoffeeHouse, everyOfferCostsWhatItShows)
         EXPECT_EQ(before.*feature, User::me.*feature);
     }
 }
+
+TEST_F(CoffeeHouse, theFriendsDrawerOpensAgainWhereItWasLeft)
+{
+    login();
+    // Five more friends than the demo has: more than the strip shows at once.
+    world.sql(QString("INSERT INTO friendships (world_id, friend1, friend2, accepted, asked_at) "
+                      "SELECT mine.world_id, %1, accounts.id, 1, 0 FROM accounts, "
+                      "(SELECT world_id FROM friendships WHERE friend1 = %1 LIMIT 1) AS mine "
+                      "WHERE username IN ('Paloma', 'IronMule', 'Wojtek', 'Sunrider', 'Giulia')")
+                  .arg(User::me.RUNNING_ID));
+    relogin();
+    openBuilding(BuildingType::CoffeHouse, 2);
+    tap("toggleFriends");
+    auto* strip = item("friends");
+    const double end = strip->property("contentWidth").toDouble() - strip->width();
+    ASSERT_GT(end, 0) << "the friends fit the strip";
+    strip->setProperty("contentX", end);
+    tap("toggleFriends");
+    tap("toggleFriends");
+    EXPECT_EQ(item("friends")->property("contentX").toDouble(), end);
+}

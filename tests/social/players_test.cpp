@@ -85,6 +85,7 @@ TEST_F(Players, aModeratorBansAndUnbans)
     confirm();
     EXPECT_EQ(network.last("unbanUser"), (Form{{"user_id", id}, {"ban_type", "chat"}}));
     tap("banChat");
+    EXPECT_EQ(text("banReason"), "");
     EXPECT_EQ(text("banHours"), "0");
     tap("banPanel/close");
 

@@ -11,8 +11,14 @@ Rectangle {
 
     required property CoffeeShopTable table
     readonly property real handleHeight: 68
+    // The strip is made as the drawer first opens, and kept: it opens again where the player left it.
+    property bool opened: false
 
     height: handleHeight + (table.friendsCollapsed ? 0 : 276)
+    onHeightChanged: {
+        if (height > handleHeight)
+            opened = true;
+    }
     radius: Theme.cardRadius
     color: Theme.slate
     clip: true
@@ -55,15 +61,15 @@ Rectangle {
             }
         }
     }
-    // Made only while the drawer is open, or on its way.
     Repeater {
-        model: root.height > root.handleHeight ? 1 : 0
+        model: root.opened ? 1 : 0
 
         Well {
             x: Theme.tight
             y: root.handleHeight
             width: root.width - 2 * x
             height: 268
+            visible: root.height > root.handleHeight
             padding: Theme.tight
 
             PickStrip {
