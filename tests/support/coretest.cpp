@@ -6,6 +6,7 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -117,9 +118,12 @@ void CoreTest::plugIn()
 void CoreTest::settle()
 {
     const QDeadlineTimer patience(60s);
-    // A few quiet rounds in a row, since one queued event may queue the next.
+    // A few rounds in a row that find nothing to do, since one queued event may queue the next.
     for (int quiet = 0; quiet < 4; ++quiet) {
-        QCoreApplication::processEvents();
+        if (QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents)) {
+            ASSERT_FALSE(patience.hasExpired()) << "the events never stopped";
+            quiet = -1;
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (network.busy() || keychainWaits_ > 0 || !QThreadPool::globalInstance()->waitForDone(0)) {
             ASSERT_FALSE(patience.hasExpired()) << "a request never ended";
