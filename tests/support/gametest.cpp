@@ -267,12 +267,12 @@ QStringList GameTest::controls()
             if (!child->isEnabled() || child->width() <= 0 || child->height() <= 0 || child->opacity() <= 0 ||
                 !(typed || child->activeFocusOnTab()) || child->property("interactive") == false)
                 return;
-            // A view scrolls its rows into sight, but what lies beyond another edge cannot be tapped. A pixel on the
-            // far edge already lies outside, as a tap there would.
+            // A view scrolls its rows into sight, but what lies beyond another edge cannot be tapped. A tap lands on
+            // the pixel nearest the middle, and one on the far edge already lies outside.
             const auto inside = [](QSizeF area, QPointF point) {
                 return point.x() >= 0 && point.y() >= 0 && point.x() < area.width() && point.y() < area.height();
             };
-            const QPointF middle = child->mapToScene(QRectF({}, child->size()).center());
+            const QPointF middle = child->mapToScene(QRectF({}, child->size()).center()).toPoint();
             if (!inside(window()->size(), middle))
                 return;
             Control control{child, nullptr, layer};
