@@ -27,7 +27,10 @@ Item {
     signal tabPicked(int number)
     signal closeClicked
 
-    anchors.fill: parent
+    // Sized by bindings, as the sheet and the body are: anchors take hold only as each item completes, after its
+    // content has been laid out once at no size.
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
 
     Rectangle {
         id: frame
@@ -110,17 +113,20 @@ Item {
         Rectangle {
             id: sheet
 
-            anchors.fill: parent
-            anchors.margins: 6
-            anchors.topMargin: 84
+            x: 6
+            y: 84
+            width: frame.width - 2 * x
+            height: frame.height - y - x
             radius: Theme.windowRadius - 6
             color: Theme.paper
 
             Item {
                 id: body
 
-                anchors.fill: parent
-                anchors.margins: root.padding
+                x: root.padding
+                y: root.padding
+                width: sheet.width - 2 * x
+                height: sheet.height - 2 * y
             }
         }
     }

@@ -24,7 +24,9 @@ FocusScope {
             Panels.close(layoutName);
     }
 
-    anchors.fill: parent
+    // Bound rather than anchored, so that its content is laid out at the panel's size from the first.
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
     opacity: 0
     Keys.onTabPressed: body.focusEnd(true)
     Component.onCompleted: fade.start()

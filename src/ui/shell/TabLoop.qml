@@ -26,7 +26,8 @@ Item {
     Item {
         id: body
 
-        anchors.fill: parent
+        width: root.width
+        height: root.height
     }
     Item {
         id: tabEnd
