@@ -15,7 +15,6 @@
 #include "platform/log.h"
 #include "tests/support/gametest.h"
 
-#include <QAbstractEventDispatcher>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -134,10 +133,10 @@ protected:
     template <class Action>
     double clientTime(Action action)
     {
-        const double waitedBefore = waited_;
+        const double waitedBefore = serverTime();
         const auto start = Clock::now();
         action();
-        return msSince(start) - (waited_ - waitedBefore);
+        return msSince(start) - (serverTime() - waitedBefore);
     }
 
     /// Milliseconds from a tap that opens something to the end of the first frame that shows it with its replies
@@ -145,14 +144,14 @@ protected:
     template <class Action>
     double openTime(Action tap)
     {
-        const double waitedBefore = waited_;
+        const double waitedBefore = serverTime();
         const auto start = Clock::now();
         tap();
         waitQuietly(2);
         waitForPictures();
         QEvent prepareFrame(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(window(), &prepareFrame);
-        const double time = msSince(start) - (waited_ - waitedBefore);
+        const double time = msSince(start) - (serverTime() - waitedBefore);
         settle();
         return time;
     }
@@ -378,31 +377,6 @@ private:
         }
     }
 
-    /// Processes events until a request is answered and `rounds` passes in a row find nothing to do.
-    void waitQuietly(int rounds = 4)
-    {
-        const QDeadlineTimer patience(60s);
-        for (int quiet = 0; quiet < rounds; ++quiet) {
-            // A reply reaches the screen a few passes after it arrives, each pass queueing the next step. Something
-            // that runs on every pass, such as a timer of no interval, would keep the wait going for ever.
-            if (QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents)) {
-                ASSERT_FALSE(patience.hasExpired()) << "the events never stopped";
-                quiet = -1;
-            }
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            if (network.busy() || !QThreadPool::globalInstance()->waitForDone(0)) {
-                ASSERT_FALSE(patience.hasExpired()) << "a request never ended";
-                // Only the pause counts as the server's: what the events did meanwhile was the game's work.
-                const bool out = network.busy();
-                const auto pause = Clock::now();
-                QThread::usleep(200);
-                if (out)
-                    waited_ += msSince(pause);
-                quiet = 0;
-            }
-        }
-    }
-
     void resize(const QString& table, int wanted, const QString& unlink)
     {
         const QString company = QString::number(User::company.id);
@@ -422,7 +396,6 @@ private:
     }
 
     QObject listener_;
-    double waited_ = 0;
 };
 
 TEST_F(Bench, game)

@@ -9,6 +9,7 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
 #include <QThreadPool>
@@ -117,9 +118,15 @@ void CoreTest::plugIn()
 
 void CoreTest::settle()
 {
+    waitQuietly();
+}
+
+void CoreTest::waitQuietly(int rounds)
+{
     const QDeadlineTimer patience(60s);
-    // A few rounds in a row that find nothing to do, since one queued event may queue the next.
-    for (int quiet = 0; quiet < 4; ++quiet) {
+    // One queued event may queue the next, so a pass counts only when it found nothing to run; something that runs on
+    // every pass, such as a timer of no interval, would keep the wait going for ever.
+    for (int quiet = 0; quiet < rounds; ++quiet) {
         if (QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents)) {
             ASSERT_FALSE(patience.hasExpired()) << "the events never stopped";
             quiet = -1;
@@ -127,7 +134,13 @@ void CoreTest::settle()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (network.busy() || keychainWaits_ > 0 || !QThreadPool::globalInstance()->waitForDone(0)) {
             ASSERT_FALSE(patience.hasExpired()) << "a request never ended";
+            // Only the pause counts as the server's: what the events did meanwhile was the game's work.
+            const bool out = network.busy();
+            QElapsedTimer pause;
+            pause.start();
             QThread::usleep(200);
+            if (out)
+                serverTime_ += pause.nsecsElapsed() / 1e6;
             quiet = 0;
         }
     }

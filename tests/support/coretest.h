@@ -18,6 +18,10 @@ protected:
 
     /// Waits until every reply has arrived and everything has been drawn.
     virtual void settle();
+    /// Runs events until no request or thread is out and `rounds` passes in a row find nothing to run.
+    void waitQuietly(int rounds = 4);
+    /// Milliseconds spent so far waiting, with nothing else to do, for a request to be answered: the server's time.
+    double serverTime() const { return serverTime_; }
     /// Moves the game's timers on.
     virtual void advance(platform::Duration span);
 
@@ -53,6 +57,7 @@ private:
     QObject listener_;
     QStringList expectedLog_;
     int keychainWaits_ = 0;
+    double serverTime_ = 0;
     QStringList toleratedLog_;
     QStringList log_;
 };
