@@ -34,17 +34,18 @@ Item {
             padding: Theme.gap
             onClicked: warehouse.getDemands(entry.company_id)
 
-            Picture {
-                anchors.horizontalCenter: parent.horizontalCenter
-                size: parent.height - 44
-                name: tile.entry.logo
-            }
+            // The name comes first, as the card takes its natural height from its first child.
             Strong {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 text: tile.entry.name
                 centered: true
                 shrink: true
+            }
+            Picture {
+                anchors.horizontalCenter: parent.horizontalCenter
+                size: parent.height - 44
+                name: tile.entry.logo
             }
         }
     }

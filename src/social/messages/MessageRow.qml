@@ -76,7 +76,8 @@ Item {
 
             objectName: "message"
             y: heading.height + 2
-            width: parent.width
+            // As wide as the widest bubble, not as this one: its natural width sets the bubble's.
+            width: root.width - 2 * root.side - 2 * bubble.padding
             text: root.entry.message
             weight: Font.Medium
         }

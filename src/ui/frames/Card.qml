@@ -33,10 +33,13 @@ Item {
         border.color: Theme.blue
         border.width: root.selected ? 4 : 0
     }
+    // Placed by bindings rather than anchors, so that the content is laid out once, at its size.
     Item {
         id: body
 
-        anchors.fill: face
-        anchors.margins: root.padding
+        x: root.padding
+        y: root.padding
+        width: root.width - 2 * root.padding
+        height: face.height - 2 * root.padding
     }
 }
