@@ -19,6 +19,9 @@ Text {
     font.weight: weight
     font.capitalization: upper ? Font.AllUppercase : Font.MixedCase
     font.hintingPreference: Font.PreferNoHinting
+    // Without the font's optional rules, such as kerning, which take most of the time of laying a text out; scripts
+    // that cannot do without them keep them.
+    font.preferShaping: false
     wrapMode: shrink ? Text.NoWrap : fit ? Text.WordWrap : Text.Wrap
     // Fitting lays the text out again at one size after another, so a text waits to be shown in a box of its own
     // first: laid out in none, it would shrink to the smallest size, and grow back once a layout had given it one.
