@@ -55,6 +55,12 @@ protected:
         return {};
     }
     void tap(const QString& name) { tapAt(place(name).center().toPoint()); }
+    // What the window shows of the item.
+    QImage picture(const QString& name)
+    {
+        const QRectF stretch = place(name);
+        return m_window.grabWindow().copy(QRectF(stretch.topLeft() / 2, stretch.size() / 2).toAlignedRect());
+    }
 
     // Whether every pixel of the stretch, in units of the canvas, is within a few steps of the colour.
     bool allNear(const QRectF& stretch, QColor colour)
@@ -237,6 +243,28 @@ TEST_F(Kit, AnEmblemsPictureFollowsItsNameAndSize)
     EXPECT_EQ(run("drawing().name + ' ' + drawing().width").toString(), "icons/coin 40");
     EXPECT_EQ(run("emblem.picture = 'icons/gem'; emblem.size = 64; drawing().name + ' ' + drawing().width").toString(),
               "icons/gem 64");
+}
+
+TEST_F(Kit, TextIsShapedWhereItsLettersNeedItAndTheGamesOwnIsNot)
+{
+    // Each text is drawn twice more, with the font's rules and without them, and must look like one of the two. The
+    // Arabic comes from DejaVu Sans, the one font of the check's packages that has it.
+    ASSERT_NO_FATAL_FAILURE(show(R"(
+        Strong { objectName: "text"; id: text }
+        Strong { objectName: "shaped"; y: 60; text: text.text; font.preferShaping: true }
+        Strong { objectName: "plain"; y: 120; text: text.text; font.preferShaping: false })"));
+
+    const std::pair<QString, bool> texts[] = {
+        {"Laufende Aufträge: WAVE, Łódź, Ελλάδα, Привет", false},
+        {"مرحبا بكم في الشركة", true},
+        {"Zoe\u0301 Ame\u0301lie", true},
+    };
+    for (const auto& [written, shaped] : texts) {
+        run("text.text = '" + written + "'");
+        const QImage drawn = picture("text");
+        ASSERT_TRUE(picture("shaped") != picture("plain")) << written.toStdString();
+        EXPECT_TRUE(drawn == picture(shaped ? "shaped" : "plain")) << written.toStdString();
+    }
 }
 
 } // namespace

@@ -19,9 +19,11 @@ Text {
     font.weight: weight
     font.capitalization: upper ? Font.AllUppercase : Font.MixedCase
     font.hintingPreference: Font.PreferNoHinting
-    // Without the font's optional rules, such as kerning, which take most of the time of laying a text out; scripts
-    // that cannot do without them keep them.
-    font.preferShaping: false
+    // The font's rules, such as kerning, take most of the time of laying a text out, and Latin, Greek and Cyrillic
+    // letters, punctuation and symbols, all that the game's own texts use, read well without them. Any other sign
+    // keeps them, as players may write it: Arabic joins its letters through them, an accent typed after its letter is
+    // placed on it, and an emoji may be made of several signs.
+    font.preferShaping: /[^\u0000-\u02FF\u0370-\u0482\u048A-\u052F\u1E00-\u1FFF\u2000-\u200B\u200E-\u20CF\u2100-\u2BFF]/.test(text)
     wrapMode: shrink ? Text.NoWrap : fit ? Text.WordWrap : Text.Wrap
     // Fitting lays the text out again at one size after another, so a text waits to be shown in a box of its own
     // first: laid out in none, it would shrink to the smallest size, and grow back once a layout had given it one.
