@@ -10,6 +10,7 @@ Item {
 
     required property eachPM entry
     readonly property real side: 76 + Theme.gap
+    readonly property real widest: width - 2 * side
 
     objectName: "eachPM"
     height: Math.max(80, bubble.height)
@@ -30,7 +31,7 @@ Item {
         id: bubble
 
         x: root.entry.own ? root.width - root.side - width : root.side
-        width: Math.min(root.width - 2 * root.side, Math.max(heading.implicitWidth, Math.ceil(message.implicitWidth)) + 2 * padding + 2)
+        width: Math.min(root.widest, Math.max(heading.implicitWidth, Math.ceil(message.implicitWidth)) + 2 * padding + 2)
         height: message.y + message.height + 2 * padding + lip
         padding: 14
         color: root.entry.own ? Theme.mix(Theme.white, Theme.blue, 0.14) : Theme.white
@@ -77,7 +78,7 @@ Item {
             objectName: "message"
             y: heading.height + 2
             // As wide as the widest bubble, not as this one: its natural width sets the bubble's.
-            width: root.width - 2 * root.side - 2 * bubble.padding
+            width: root.widest - 2 * bubble.padding
             text: root.entry.message
             weight: Font.Medium
         }
